@@ -1,0 +1,41 @@
+// Parsing of the configuration file.
+#include "app/config.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace brightdraw::app {
+
+Config load_config(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read configuration file " + path);
+  std::stringstream text;
+  text << in.rdbuf();
+  const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!json.is_object()) throw std::runtime_error("configuration file " + path + " is not a JSON object");
+
+  Config config;
+  const std::map<std::string, std::string*> fields = {
+      {"leaderboard_id", &config.leaderboard_id},
+      {"connectivity_probe_url", &config.connectivity_probe_url},
+      {"interstitial_ad_unit", &config.interstitial_ad_unit},
+      {"facebook_app_id", &config.facebook_app_id},
+      {"store_page_url", &config.store_page_url},
+      {"feedback_form_url", &config.feedback_form_url},
+      {"video_app_id", &config.video_app_id},
+      {"video_zone_id", &config.video_zone_id},
+  };
+  for (const auto& [key, value] : json.items()) {
+    auto field = fields.find(key);
+    if (field == fields.end()) throw std::runtime_error("configuration file " + path + ": unknown key \"" + key + "\"");
+    if (!value.is_string()) throw std::runtime_error("configuration file " + path + ": \"" + key + "\" must be a string");
+    *field->second = value.get<std::string>();
+  }
+  return config;
+}
+
+}  // namespace brightdraw::app

@@ -1,0 +1,25 @@
+// Identifiers and addresses issued for the outside services, set by whoever builds the game. They are
+// read from one JSON configuration file; every value has a default, so the file may leave any out.
+#pragma once
+
+#include <string>
+
+namespace brightdraw::app {
+
+struct Config {
+  std::string leaderboard_id = "brightdraw_chips_won";
+  std::string connectivity_probe_url = "https://clients3.google.com/generate_204";
+  std::string interstitial_ad_unit = "brightdraw-interstitial-sandbox";
+  std::string facebook_app_id = "brightdraw-facebook-sandbox";
+  std::string store_page_url = "https://play.google.com/store/apps/details?id=games.brightdraw";
+  std::string feedback_form_url = "https://brightdraw.games/feedback";
+  std::string video_app_id = "brightdraw-video-sandbox";
+  std::string video_zone_id = "brightdraw-video-zone";
+};
+
+// Reads a configuration file (a JSON object of string values under the field names above). Unknown
+// keys and values that are not strings are errors: a mistyped setting should not pass unnoticed.
+// Throws std::runtime_error with a message that names the file and the key.
+Config load_config(const std::string& path);
+
+}  // namespace brightdraw::app

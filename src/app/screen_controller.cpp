@@ -1,0 +1,262 @@
+// Set-ups of the splash, title and lobby screens, the moves between screens and the shell's handlers.
+// Each set-up runs its steps in a fixed order; a feature's steps are calls into its component.
+#include "app/screen_controller.h"
+
+#include "app/help_page.h"
+#include "app/screen_layout.h"
+#include "app/sound_system.h"
+#include "bonus/daily_bonus_wheel.h"
+#include "bonus/facebook_rewards.h"
+#include "bonus/free_chips_countdown.h"
+#include "bonus/video_rewards.h"
+#include "services/game_services.h"
+#include "services/interstitials.h"
+#include "services/rate_prompt.h"
+#include "services/reminders.h"
+#include "table/table_screen.h"
+
+namespace brightdraw::app {
+
+namespace {
+
+// The timers that the lobby creates for its reward panels; leaving the lobby stops them.
+constexpr const char* kLobbyRewardTimers[] = {"tim_share_coins", "tim_invite_coins", "tim_video_coins"};
+
+}  // namespace
+
+ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config config)
+    : loop_(loop),
+      ports_(ports),
+      config_(std::move(config)),
+      sounds_(ports.sound),
+      sound_system_(std::make_unique<SoundSystem>(*this)),
+      help_page_(std::make_unique<HelpPage>(*this)),
+      table_(std::make_unique<table::TableScreen>(*this)),
+      free_chips_(std::make_unique<bonus::FreeChipsCountdown>(*this)),
+      daily_wheel_(std::make_unique<bonus::DailyBonusWheel>(*this)),
+      facebook_(std::make_unique<bonus::FacebookRewards>(*this)),
+      video_(std::make_unique<bonus::VideoRewards>(*this)),
+      game_services_(std::make_unique<services::GameServices>(*this)),
+      interstitials_(std::make_unique<services::Interstitials>(*this)),
+      reminders_(std::make_unique<services::Reminders>(*this)),
+      rate_prompt_(std::make_unique<services::RatePrompt>(*this)) {
+  build_shell_layout(stages_);
+  for (Component* component : std::initializer_list<Component*>{
+           table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
+           video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {
+    component->build_stage(stages_);
+  }
+  for (Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
+    add_exit_dialog(stages_.of(s));
+  }
+}
+
+ScreenController::~ScreenController() = default;
+
+void ScreenController::start() { go_to(Screen::Splash); }
+
+void ScreenController::go_to(Screen s) {
+  screen_ = s;
+  loop_.set_animated_stage(&stages_.of(s));
+  switch (s) {
+    case Screen::Splash: splash_setup(); break;
+    case Screen::Title: title_setup(); break;
+    case Screen::Lobby: lobby_setup(); break;
+    case Screen::JacksOrBetter:
+    case Screen::JokersWild:
+    case Screen::DeucesWild: table_->setup(s); break;
+  }
+}
+
+void ScreenController::click() { sounds_.effect("click_effect", run.sound_var); }
+
+void ScreenController::close_chips_pull_down() {
+  if (table_showing()) table_->go_back_position();
+}
+
+// --- splash
+
+void ScreenController::splash_setup() {
+  mySO_ = std::make_unique<KeyValueStore>(ports_.store_files, kProfileStore);
+  run = RunState{};
+  timers().create("tim_for_timer_chips", 2200, 1);
+  timers().create("tim_timer", 1000, 2400);
+  timers().create("tim_initial", 2500, 1);
+  mySO_->set_default("sound", 1);
+  mySO_->set_default("sound_check", 1);
+  run.sound_var = static_cast<int>(mySO_->number("sound").value_or(0));
+  engine::Timer& initial = timers().get("tim_initial");
+  initial.on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
+  initial.restart();
+  free_chips_->start_freechips_timer();
+  sound_system_->attach_activation_handlers();
+  reminders_->set_codes();
+  reminders_->FlaSample();
+}
+
+void ScreenController::tim_initial_function() {
+  engine::Timer& initial = timers().get("tim_initial");
+  initial.stop();
+  initial.on_tick.detach("tim_initial_function");
+  go_to(Screen::Title);
+}
+
+// --- title
+
+void ScreenController::title_setup() {
+  timers().create("full_mob_tim", 420000, 1);
+  timers().create("deal_time1", 250, 1);
+  timers().create("reset_timer", 300, 1);
+  timers().create("tim_rot", 1, 1);
+  timers().create("tim_rot2", 250, 1);
+  timers().create("tim_collect", 1500, 1);
+  timers().create("tim_big_nothing", 1200, 1);
+  timers().create("tim_big_nothing_reset", 3000, 1);
+  timers().create("tim_rot_shuffl_card", 250, 1);
+  table_->reset_hand_state();
+  // The eleven sound objects are made from their resources by the sound board on each play.
+  mySO_->set_default("score", 500);
+  mySO_->set_default("levels_var", 0);
+  mySO_->set_default("levels_between_var", 0);
+  sounds_.effect("start_sound", run.sound_var);
+  mySO_->set_default("facebook_connected", 0);
+  mySO_->set_default("invite_rewards", 0);
+  mySO_->set_default("google_play_connection_var", 0);
+  engine::Stage& title = stage(Screen::Title);
+  title.get("login").on_tap.attach("login_function", [this](auto&) { login_function(); });
+  display_toggle_fn1();
+  title.get("close_btn").on_down.attach("close_game_fn", [this](auto&) { close_game_fn(); });
+  attach_key_handler();
+  game_services_->set_leaderboard_id();
+  sound_system_->attach_activation_handlers();
+  reminders_->FlaSample();
+}
+
+void ScreenController::login_function() {
+  click();
+  game_services_->init();
+  go_to(Screen::Lobby);
+}
+
+void ScreenController::close_game_fn() {
+  click();
+  quit();
+}
+
+void ScreenController::display_toggle_fn1() { ports_.host.enter_full_screen(); }
+
+void ScreenController::attach_key_handler() {
+  input_.on_key_down.attach("test_fn", [this](engine::KeyEvent& event) { test_fn(event); });
+}
+
+void ScreenController::test_fn(engine::KeyEvent& event) {
+  if (event.key == engine::Key::Back) {
+    event.consumed = true;
+    if (engine::Element* dialog = current_stage().find("you_want")) dialog->visible = true;
+  } else if (event.key == engine::Key::Menu) {
+    event.consumed = true;
+  }
+}
+
+void ScreenController::you_want_no_function() {
+  click();
+  current_stage().get("you_want").visible = false;
+}
+
+void ScreenController::you_want_yes_function() {
+  click();
+  quit();
+}
+
+void ScreenController::quit() {
+  quit_ = true;
+  ports_.host.quit();
+}
+
+void ScreenController::arm_exit_dialog(engine::Stage& s) {
+  s.get("you_want").visible = false;
+  s.get("no").on_tap.attach("you_want_no_function", [this](auto&) { you_want_no_function(); });
+  s.get("yes").on_tap.attach("you_want_yes_function", [this](auto&) { you_want_yes_function(); });
+}
+
+// --- lobby
+
+void ScreenController::lobby_setup() {
+  engine::Stage& lobby = stage(Screen::Lobby);
+  lobby.get("star_demo").ignores_touches = true;
+  interstitials_->setup_lobby();
+  sound_system_->attach_activation_handlers();
+  sound_system_->start_music_if_on();
+  arm_exit_dialog(lobby);
+  game_services_->setup_lobby();
+  lobby.get("jacks_or_better").on_tap.attach("jacks_or_better_function", [this](auto&) { jacks_or_better_function(); });
+  lobby.get("jokers_wild").on_tap.attach("jokers_wild_function", [this](auto&) { jokers_wild_function(); });
+  lobby.get("deuces_wild").on_tap.attach("deuces_wild_function", [this](auto&) { deuces_wild_function(); });
+  lobby.get("back_button1").on_tap.attach("back_button1_function", [this](auto&) { back_button1_function(); });
+  for (const char* name : kLobbyRewardTimers) timers().create(name, 2200, 1);
+  facebook_->setup_lobby();
+  video_->setup_lobby();
+  use_single_touch_points();
+  timers().create("tim_daily_bonus_coins", 2200, 1);
+  daily_wheel_->setup_lobby();
+  help_page_->setup_lobby();
+  reminders_->FlaSample();
+}
+
+void ScreenController::stop_and_detach(const char* timer_name) {
+  if (engine::Timer* timer = timers().find(timer_name)) {
+    timer->stop();
+    timer->on_tick.clear();
+  }
+}
+
+void ScreenController::stop_lobby_reward_timers() {
+  for (const char* name : kLobbyRewardTimers) stop_and_detach(name);
+}
+
+void ScreenController::leave_lobby_for_table(Screen table) {
+  sounds_.stop_all();
+  click();
+  tweens().cancel_all();
+  stop_lobby_reward_timers();
+  stop_and_detach("tim_daily_bonus_coins");
+  daily_wheel_->leave_lobby();
+  go_to(table);
+}
+
+void ScreenController::back_button1_function() {
+  // The click starts and is cut off by the stop in the same step.
+  click();
+  sounds_.stop_all();
+  tweens().cancel_all();
+  daily_wheel_->leave_lobby();
+  stop_lobby_reward_timers();
+  stop_and_detach("tim_daily_bonus_coins");
+  go_to(Screen::Title);
+}
+
+// --- tables
+
+void ScreenController::leave_table_for_lobby() {
+  sounds_.stop_all();
+  sounds_.effect("com_back", run.sound_var);
+  tweens().cancel_all();
+  interstitials_->leave_table();
+  table_->stop_hand_and_double_up_timers();
+  stop_lobby_reward_timers();
+  go_to(Screen::Lobby);
+}
+
+nlohmann::json ScreenController::dump_fields() const {
+  nlohmann::json fields = nlohmann::json::object();
+  run.dump(fields);
+  for (const Component* component : std::initializer_list<const Component*>{
+           table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
+           video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {
+    component->dump(fields);
+  }
+  fields["single_touch_points"] = single_touch_points_;
+  return fields;
+}
+
+}  // namespace brightdraw::app

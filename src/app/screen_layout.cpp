@@ -1,0 +1,34 @@
+// Places in design coordinates (1280 x 720) of the splash, title and lobby elements.
+#include "app/screen_layout.h"
+
+namespace brightdraw::app {
+
+using engine::Point;
+
+void add_exit_dialog(engine::Stage& stage) {
+  auto& dialog = stage.add("", "you_want", Point{640, 360}, 560, 300);
+  dialog.visible = false;
+  dialog.modal = true;  // the question is answered before anything under it
+  stage.add("you_want", "yes", Point{160, 230}, 200, 80);
+  stage.add("you_want", "no", Point{400, 230}, 200, 80);
+}
+
+void build_shell_layout(Stages& stages) {
+  engine::Stage& splash = stages.of(Screen::Splash);
+  splash.add("", "splash_art", Point{640, 360}, 1280, 720).ignores_touches = true;
+
+  engine::Stage& title = stages.of(Screen::Title);
+  title.add("", "title_art", Point{640, 300}, 1280, 600).ignores_touches = true;
+  title.add("", "login", Point{640, 560}, 360, 100);
+  title.add("", "close_btn", Point{1210, 70}, 90, 90);
+
+  engine::Stage& lobby = stages.of(Screen::Lobby);
+  lobby.add("", "lobby_art", Point{640, 360}, 1280, 720).ignores_touches = true;
+  lobby.add("", "jacks_or_better", Point{260, 380}, 340, 400);
+  lobby.add("", "jokers_wild", Point{640, 380}, 340, 400);
+  lobby.add("", "deuces_wild", Point{1020, 380}, 340, 400);
+  lobby.add("", "back_button1", Point{70, 60}, 100, 80);
+  lobby.add("", "star_demo", Point{640, 110}, 420, 90, 20);
+}
+
+}  // namespace brightdraw::app

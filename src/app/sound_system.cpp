@@ -1,0 +1,82 @@
+// Sound switch and lifecycle rules. The switch buttons are left alone by the lifecycle handlers: they
+// keep showing the state from before a deactivation, which the activation restores.
+#include "app/sound_system.h"
+
+#include "app/screen_controller.h"
+
+namespace brightdraw::app {
+
+using engine::Point;
+
+void SoundSystem::build_stage(Stages& stages) {
+  for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
+    engine::Stage& stage = stages.of(table);
+    stage.add("", "sound_yes", Point{1215, 60}, 80, 80);
+    stage.add("", "sound_no", Point{1215, 60}, 80, 80).visible = false;
+  }
+}
+
+void SoundSystem::start_music_if_on() {
+  if (game_.run.sound_var == 1) game_.sounds().bg_sound_page();
+}
+
+void SoundSystem::setup_table_switches(engine::Stage& table) {
+  game_.run.sound_var = static_cast<int>(game_.mySO().number("sound").value_or(0));
+  const bool on = game_.run.sound_var == 1;
+  table.get("sound_yes").visible = on;
+  table.get("sound_no").visible = !on;
+  table.get("sound_yes").on_tap.attach("sound_yes_function", [this](auto&) { sound_yes_function(); });
+  table.get("sound_no").on_tap.attach("sound_no_function", [this](auto&) { sound_no_function(); });
+}
+
+void SoundSystem::sound_yes_function() {
+  engine::Stage& stage = game_.current_stage();
+  stage.get("sound_no").visible = true;
+  stage.get("sound_yes").visible = false;
+  game_.sounds().stop_all();
+  game_.mySO().set("sound", 0);
+  game_.mySO().write();
+  game_.run.sound_var = 0;
+  game_.close_chips_pull_down();
+}
+
+void SoundSystem::sound_no_function() {
+  engine::Stage& stage = game_.current_stage();
+  stage.get("sound_yes").visible = true;
+  stage.get("sound_no").visible = false;
+  game_.sounds().stop_all();
+  game_.mySO().set("sound", 1);
+  game_.mySO().write();
+  game_.run.sound_var = 1;
+  if (has_music(game_.screen())) game_.sounds().bg_sound_page();
+  game_.close_chips_pull_down();
+}
+
+void SoundSystem::handleApplicationDeactivated() {
+  KeyValueStore& profile = game_.mySO();
+  profile.set("sound_check", profile.number("sound") == 1 ? 1 : 0);
+  profile.set("sound", 0);
+  profile.write();
+  game_.run.sound_var = 0;
+  game_.sounds().stop_all();
+}
+
+void SoundSystem::handleApplicationActivated() {
+  KeyValueStore& profile = game_.mySO();
+  if (profile.number("sound_check") == 1) {
+    profile.set("sound", 1);
+    profile.write();
+    if (has_music(game_.screen())) game_.sounds().bg_sound_page();
+  } else {
+    profile.set("sound", 0);
+    profile.write();
+  }
+  game_.run.sound_var = static_cast<int>(profile.number("sound").value_or(0));
+}
+
+void SoundSystem::attach_activation_handlers() {
+  game_.input().on_deactivate.attach("handleApplicationDeactivated", [this] { handleApplicationDeactivated(); });
+  game_.input().on_activate.attach("handleApplicationActivated", [this] { handleApplicationActivated(); });
+}
+
+}  // namespace brightdraw::app

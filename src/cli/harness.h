@@ -1,0 +1,95 @@
+// The headless harness: the real screen controller on virtual time, with recording fakes for every
+// outside service and the real file stores in a data directory. The script driver and the scenario
+// tests both drive the game through it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/config.h"
+#include "app/screen_controller.h"
+#include "cli/fakes.h"
+#include "engine/event_loop.h"
+#include "platform/store_files.h"
+
+namespace brightdraw::cli {
+
+struct HarnessOptions {
+  std::string data_dir;
+  std::uint64_t seed = 1;
+  std::int64_t now_ms = 1798761600000;  // 2027-01-01 00:00 UTC
+  app::Config config;
+};
+
+// A bad step of a script or a test: unknown element, bad argument, a card not in the deck.
+class HarnessError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Harness {
+ public:
+  explicit Harness(HarnessOptions options);
+  ~Harness();
+
+  // The app's process ends as if killed (nothing more is written) and a new run starts from the splash.
+  void restart();
+
+  void wait(engine::Millis ms);
+  void tap(const std::string& element);
+  void down(const std::string& element);
+  void up(const std::string& element);
+  void press(engine::Point at);
+  void move(engine::Point at);
+  void release(engine::Point at);
+  void key(engine::Key key);
+  void deactivate();
+  void activate();
+
+  // An outside service answers: `service` and its words, as registered by the features.
+  using AnswerHandler = std::function<void(const std::vector<std::string>& words)>;
+  void register_answer(const std::string& service, std::string usage, AnswerHandler handler);
+  void answer(const std::string& service, const std::vector<std::string>& words);
+  [[nodiscard]] std::vector<std::string> answer_usage() const;
+
+  // One JSON object: t, screen, fields, profile, disk, elements, timers, sounds, calls.
+  nlohmann::json dump(const std::vector<std::string>& element_names = {});
+
+  app::ScreenController& game() { return *game_; }
+  engine::EventLoop& loop() { return *loop_; }
+  ScriptedRandom& random() { return random_; }
+  FakeWallClock& wall_clock() { return clock_; }
+  FakeHost& host() { return *host_; }
+  CallLog& calls() { return calls_; }
+  platform::StoreFiles& store_files() { return *files_; }
+  [[nodiscard]] const std::string& data_dir() const { return options_.data_dir; }
+  [[nodiscard]] bool ended() const { return game_->quit_requested(); }
+
+ private:
+  void boot();
+  engine::Point centre_of(const std::string& element);
+
+  HarnessOptions options_;
+  ScriptedRandom random_;
+  FakeWallClock clock_;
+  FakeSound sound_;
+  MemorySecureStore secure_;
+  CallLog calls_;
+  std::unique_ptr<platform::StoreFiles> files_;
+  std::unique_ptr<FakeHost> host_;
+  std::unique_ptr<engine::EventLoop> loop_;
+  std::unique_ptr<app::ScreenController> game_;
+  struct Answer {
+    std::string usage;
+    AnswerHandler handler;
+  };
+  std::map<std::string, Answer> answers_;
+};
+
+}  // namespace brightdraw::cli

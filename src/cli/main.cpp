@@ -1,0 +1,41 @@
+// brightdraw-cli: the headless driver and the rules tools, one subcommand per job.
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(brightdraw::cli::Args);
+  std::string_view summary;
+};
+
+constexpr Command kCommands[] = {
+    {"classify", brightdraw::cli::classify_command, "classify MACHINE < hands: print each hand's index"},
+    {"script", brightdraw::cli::script_command, "script FILE|- [--data-dir DIR] [--seed N] [--now MS] [--config FILE]: run the game headless"},
+    {"census", brightdraw::cli::census_command, "census MACHINE [--joker with|without]: count every hand"},
+};
+
+void print_usage(std::FILE* out) {
+  std::fputs("usage: brightdraw-cli COMMAND [ARGS...]\n\ncommands:\n", out);
+  for (const auto& command : kCommands) std::fprintf(out, "  %.*s\n", static_cast<int>(command.summary.size()), command.summary.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+    print_usage(args.empty() ? stderr : stdout);
+    return args.empty() ? 2 : 0;
+  }
+  for (const auto& command : kCommands) {
+    if (command.name == args[0]) return command.run(brightdraw::cli::Args(args).subspan(1));
+  }
+  std::fprintf(stderr, "brightdraw-cli: unknown command '%.*s'\n", static_cast<int>(args[0].size()), args[0].data());
+  print_usage(stderr);
+  return 2;
+}

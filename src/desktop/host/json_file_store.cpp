@@ -1,0 +1,51 @@
+// Store files on the local file system.
+#include "desktop/host/json_file_store.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace brightdraw::host {
+
+DirectoryStoreFiles::DirectoryStoreFiles(std::string directory, FileOps& ops) : directory_(std::move(directory)), ops_(ops) {
+  ensure_directory(directory_);
+}
+
+std::string DirectoryStoreFiles::path_of(const std::string& store) const { return directory_ + "/" + store + ".json"; }
+
+std::optional<std::string> DirectoryStoreFiles::read(const std::string& store) {
+  std::ifstream in(path_of(store), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+bool DirectoryStoreFiles::write(const std::string& store, const std::string& bytes) {
+  return write_file_atomically(ops_, path_of(store).c_str(), bytes.data(), bytes.size());
+}
+
+std::optional<std::string> DirectoryStoreFiles::set_aside(const std::string& store) {
+  const std::string path = path_of(store);
+  // Never overwrite an earlier casualty: take the first free numbered name.
+  for (int n = 1; n < 10000; ++n) {
+    const std::string aside = path + ".unreadable-" + std::to_string(n);
+    std::error_code ec;
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+void ensure_directory(const std::string& directory) {
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  if (ec || !std::filesystem::is_directory(directory)) {
+    throw std::runtime_error("cannot use data directory " + directory + ": " + (ec ? ec.message() : "not a directory"));
+  }
+}
+
+}  // namespace brightdraw::host

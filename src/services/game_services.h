@@ -1,0 +1,17 @@
+// Game-services sign-in and the leaderboard. Hooks called by the set-ups; still to be built.
+#pragma once
+
+#include "app/component.h"
+
+namespace brightdraw::services {
+
+class GameServices final : public app::Component {
+ public:
+  using Component::Component;
+  void init() {}                    // the title's sign-in button starts the sign-in, not waited for
+  void set_leaderboard_id() {}      // title set-up
+  void setup_lobby() {}             // `leader_board_click_var` = 0
+  void setup_table() {}             // `leaderboard_btn` armed
+};
+
+}  // namespace brightdraw::services
