@@ -2,6 +2,8 @@
 // The hand itself (deal, draw, settlement, double-up) is still to be built on this.
 #pragma once
 
+#include <cstdint>
+
 #include "app/component.h"
 #include "app/screen.h"
 
@@ -28,6 +30,10 @@ class TableScreen final : public app::Component {
   void stop_hand_and_double_up_timers() {}
 
   void back_button_function();
+
+  // The table's half of a chip credit made while it shows: `score1` and `score` both grow by
+  // `chips` and the balance display shows `score1`. (The profile half is the caller's.)
+  void credit_table_balance(std::int64_t chips) { (void)chips; }
 };
 
 }  // namespace brightdraw::table
