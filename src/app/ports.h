@@ -11,13 +11,14 @@
 
 namespace brightdraw::app {
 
+// Filled by name (`ports.random = &my_random;`); every port must be set before the controller is made.
 struct Ports {
-  platform::StoreFiles& store_files;
-  platform::SecureStore& secure_store;
-  platform::Random& random;
-  platform::WallClock& wall_clock;
-  platform::Sound& sound;
-  platform::AppHost& host;
+  platform::StoreFiles* store_files = nullptr;
+  platform::SecureStore* secure_store = nullptr;
+  platform::Random* random = nullptr;
+  platform::WallClock* wall_clock = nullptr;
+  platform::Sound* sound = nullptr;
+  platform::AppHost* host = nullptr;
 };
 
 }  // namespace brightdraw::app

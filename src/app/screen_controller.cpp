@@ -28,7 +28,7 @@ ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config 
     : loop_(loop),
       ports_(ports),
       config_(std::move(config)),
-      sounds_(ports.sound),
+      sounds_(*ports.sound),
       sound_system_(std::make_unique<SoundSystem>(*this)),
       help_page_(std::make_unique<HelpPage>(*this)),
       table_(std::make_unique<table::TableScreen>(*this)),
@@ -77,7 +77,7 @@ void ScreenController::close_chips_pull_down() {
 // --- splash
 
 void ScreenController::splash_setup() {
-  mySO_ = std::make_unique<KeyValueStore>(ports_.store_files, kProfileStore);
+  mySO_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore);
   run = RunState{};
   timers().create("tim_for_timer_chips", 2200, 1);
   timers().create("tim_timer", 1000, 2400);
@@ -143,7 +143,7 @@ void ScreenController::close_game_fn() {
   quit();
 }
 
-void ScreenController::display_toggle_fn1() { ports_.host.enter_full_screen(); }
+void ScreenController::display_toggle_fn1() { ports_.host->enter_full_screen(); }
 
 void ScreenController::attach_key_handler() {
   input_.on_key_down.attach("test_fn", [this](engine::KeyEvent& event) { test_fn(event); });
@@ -170,7 +170,7 @@ void ScreenController::you_want_yes_function() {
 
 void ScreenController::quit() {
   quit_ = true;
-  ports_.host.quit();
+  ports_.host->quit();
 }
 
 void ScreenController::arm_exit_dialog(engine::Stage& s) {

@@ -29,7 +29,13 @@ void Harness::boot() {
   game_.reset();
   host_ = std::make_unique<FakeHost>();
   loop_ = std::make_unique<engine::EventLoop>();
-  app::Ports ports{*files_, secure_, random_, clock_, sound_, *host_};
+  app::Ports ports;
+  ports.store_files = files_.get();
+  ports.secure_store = &secure_;
+  ports.random = &random_;
+  ports.wall_clock = &clock_;
+  ports.sound = &sound_;
+  ports.host = host_.get();
   game_ = std::make_unique<app::ScreenController>(*loop_, ports, options_.config);
   game_->start();
 }
