@@ -1,0 +1,93 @@
+// brightdraw-cli script as a player of scripts sees it: the walk through every screen, and bad lines.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.h"
+
+namespace brightdraw {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// Runs brightdraw-cli with `script` on its standard input.
+CliRun run_cli(const std::string& args, const std::string& script) {
+  testing::TempDir scratch;
+  testing::write_file(scratch.file("in"), script);
+  const std::string command = std::string(BRIGHTDRAW_CLI) + " " + args + " < " + scratch.file("in") + " > " +
+                              scratch.file("out") + " 2> " + scratch.file("err");
+  const int raw = std::system(command.c_str());
+  return {WEXITSTATUS(raw), testing::read_file(scratch.file("out")), testing::read_file(scratch.file("err"))};
+}
+
+std::vector<nlohmann::json> dumps(const std::string& out) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+TEST(Script, WalksEveryScreenAndQuits) {
+  testing::TempDir data;
+  const CliRun run = run_cli("script - --data-dir " + data.path(),
+                          testing::read_file(std::string(BRIGHTDRAW_TEST_DATA) + "/walk_screens.script"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto lines = dumps(run.out);
+  std::vector<int> screens;
+  for (const auto& d : lines) screens.push_back(d["screen"]);
+  EXPECT_EQ(screens, (std::vector<int>{1, 2, 3, 4, 5, 6, 3, 2, 3}));
+  EXPECT_EQ(lines[1]["t"], 2500);
+  EXPECT_EQ(lines[1]["disk"]["score"], 500);
+  EXPECT_EQ(lines[3]["elements"]["back_button"]["handlers"], nlohmann::json({"tap:back_button_function"}));
+  EXPECT_EQ(lines[4]["elements"]["back_button"]["handlers"], nlohmann::json({"tap:back_button_function_jokers_wild"}));
+  EXPECT_TRUE(lines.back()["quit"]);
+}
+
+TEST(Script, ABadLineStopsTheRunWithItsNumberAndNothingAfterItRuns) {
+  const struct {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"wait 10\nfly away\ndump\n", "line 2: unknown command 'fly'"},
+      {"# comment\n\nwait ten\ndump\n", "line 3: bad duration 'ten'"},
+      {"wait 2500\ntap nowhere\ndump\n", "line 2: no element 'nowhere' on screen 2"},
+      {"random deck 1.0\ndump\n", "line 1: random value '1.0' is not in [0, 1)"},
+      {"random dice 0.5\ndump\n", "line 1: unknown random purpose 'dice'"},
+      {"cards 54\ndump\n", "line 1: card code '54' is not between 1 and 53"},
+      {"key home\ndump\n", "line 1: unknown key 'home'"},
+      {"answer nobody yes\ndump\n", "line 1: unknown service 'nobody'"},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir data;
+    const CliRun run = run_cli("script - --data-dir " + data.path(), c.script);
+    EXPECT_EQ(run.status, 2) << c.script;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "") << c.script;
+  }
+}
+
+TEST(Script, BadOptionsAreRefused) {
+  for (const char* args : {"script -", "script - --data-dir", "script - --data-dir /tmp --seed x", "script - --bogus"}) {
+    EXPECT_EQ(run_cli(args, "").status, 2) << args;
+  }
+}
+
+TEST(Script, ClockMovesTheWallClockButNotVirtualTime) {
+  testing::TempDir data;
+  const CliRun run = run_cli("script - --data-dir " + data.path() + " --now 1000", "clock +86400000\nclock 5\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dumps(run.out)[0]["t"], 0);
+}
+
+}  // namespace
+}  // namespace brightdraw
