@@ -13,7 +13,7 @@ struct RunState {
   int tim_count_working = 0;  // free-chips countdown state
   int timer_var = 0;
   int timer_var_1 = 0;
-  int tim_count_1 = 0;
+  double tim_count_1 = 0;  // seconds left over 60, a fraction
   int minut_1 = 0;
   std::int64_t winning_earned = 0;       // chips won in this run (the leaderboard score)
   std::int64_t winning_earned_temp = 0;  // the value last posted to the leaderboard
