@@ -16,8 +16,10 @@ namespace brightdraw::reliability {
 
 class ScratchDir {
  public:
-  ScratchDir() {
-    std::string pattern = ::testing::TempDir() + "brightdraw-reliability-XXXXXX";
+  // Under the test temp dir (a real disk), or under `base` (e.g. a RAM disk for tests that only
+  // need files, not their durability).
+  explicit ScratchDir(std::string base = ::testing::TempDir()) {
+    std::string pattern = base + (base.ends_with('/') ? "" : "/") + "brightdraw-reliability-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
     path_ = pattern;
   }
@@ -47,6 +49,12 @@ class ScratchDir {
  private:
   std::string path_;
 };
+
+// A RAM disk if the machine has one: fsync costs nothing there.
+inline std::string ram_disk_or_temp() {
+  std::error_code ec;
+  return std::filesystem::is_directory("/dev/shm", ec) ? std::string("/dev/shm/") : ::testing::TempDir();
+}
 
 inline std::string read_bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,258 @@
+// Damaged and foreign store files: cut at every length, every single bit flipped, files of the wrong
+// kind. The game starts every time; a file it cannot read is kept aside byte for byte and the game
+// goes on with a fresh profile; a file it can read is taken as it is.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/key_value_store.h"
+#include "cli/harness.h"
+#include "desktop/host/json_file_store.h"
+#include "reliability/scratch_dir.h"
+
+namespace brightdraw::reliability {
+namespace {
+
+constexpr const char* kProfile = "brindlecove1111";
+constexpr const char* kInvites = "Invite_Friends";
+const std::string kProfileFile = std::string(kProfile) + ".json";
+
+cli::HarnessOptions options_in(const ScratchDir& dir) {
+  cli::HarnessOptions options;
+  options.data_dir = dir.path();
+  return options;
+}
+
+std::string store_file(const char* store) { return std::string(store) + ".json"; }
+
+// The profile as the game itself leaves it after a first start: the small file every damage is done to.
+std::string first_start_profile() {
+  ScratchDir dir(ram_disk_or_temp());
+  cli::Harness h(options_in(dir));
+  h.wait(2500);
+  h.tap("login");
+  return read_bytes(dir.file(kProfileFile));
+}
+
+// The balance a start on `bytes` must give: the stored one when the file is readable and holds a
+// whole number that fits, else the first-start 500.
+std::int64_t expected_score(const nlohmann::json& parsed) {
+  if (!parsed.is_object()) return 500;
+  auto it = parsed.find("score");
+  if (it == parsed.end() || !it->is_number_integer()) return 500;
+  if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) return 500;
+  return it->get<std::int64_t>();
+}
+
+// Starts the game on a profile file holding `bytes` and goes to the lobby; checks what it did.
+testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& bytes) {
+  dir.clear();
+  write_bytes(dir.file(kProfileFile), bytes);
+  const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+  const bool readable = !parsed.is_discarded() && parsed.is_object();
+  try {
+    cli::Harness h(options_in(dir));
+    h.wait(2500);
+    h.tap("login");
+    h.wait(100);
+    if (h.game().screen() != app::Screen::Lobby) {
+      return testing::AssertionFailure() << "stopped on screen " << app::number(h.game().screen());
+    }
+    const std::vector<std::string> expected_entries =
+        readable ? std::vector<std::string>{kProfileFile} : std::vector<std::string>{kProfileFile, kProfileFile + ".unreadable-1"};
+    if (dir.entries() != expected_entries) {
+      return testing::AssertionFailure() << "files " << testing::PrintToString(dir.entries()) << ", expected "
+                                         << testing::PrintToString(expected_entries);
+    }
+    if (!readable && read_bytes(dir.file(kProfileFile + ".unreadable-1")) != bytes) {
+      return testing::AssertionFailure() << "the file kept aside is not the unreadable one";
+    }
+    const std::optional<std::int64_t> score = h.game().mySO().number("score");
+    if (score != expected_score(parsed)) {
+      return testing::AssertionFailure() << "balance " << (score ? std::to_string(*score) : "missing") << ", expected "
+                                         << expected_score(parsed);
+    }
+    const nlohmann::json disk = nlohmann::json::parse(read_bytes(dir.file(kProfileFile)), nullptr, false);
+    if (!disk.is_object()) return testing::AssertionFailure() << "the game left a profile it cannot read";
+    // Some changes wait for the next write; a deactivation writes them all.
+    h.deactivate();
+    if (nlohmann::json::parse(read_bytes(dir.file(kProfileFile)), nullptr, false) != h.game().mySO().contents()) {
+      return testing::AssertionFailure() << "after a deactivation the disk is not the profile in memory";
+    }
+  } catch (const std::exception& e) {
+    return testing::AssertionFailure() << "threw: " << e.what();
+  }
+  return testing::AssertionSuccess();
+}
+
+std::string printable(const std::string& bytes) { return nlohmann::json(bytes).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); }
+
+TEST(StoreCorruption, ProfileCutAtEveryLength) {
+  const std::string good = first_start_profile();
+  ASSERT_GT(good.size(), 100u);
+  ScratchDir dir(ram_disk_or_temp());
+  for (size_t length = 0; length <= good.size(); ++length) {
+    ASSERT_TRUE(starts_on(dir, good.substr(0, length))) << "cut at " << length << ": " << printable(good.substr(0, length));
+  }
+  std::cout << "[ figures  ] profile cut at every length: " << good.size() + 1 << " starts, all reached the lobby\n";
+}
+
+TEST(StoreCorruption, ProfileWithEveryBitFlipped) {
+  const std::string good = first_start_profile();
+  ScratchDir dir(ram_disk_or_temp());
+  int still_readable = 0;
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string bad = good;
+      bad[at] = static_cast<char>(bad[at] ^ (1 << bit));
+      ASSERT_TRUE(starts_on(dir, bad)) << "bit " << bit << " of byte " << at << ": " << printable(bad);
+      if (nlohmann::json::accept(bad)) ++still_readable;
+    }
+  }
+  std::cout << "[ figures  ] profile bit flips: " << good.size() * 8 << " starts, all reached the lobby; "
+            << still_readable << " flips still parse and are taken as stored\n";
+}
+
+TEST(StoreCorruption, FilesOfTheWrongKind) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> kCases = {
+      {"empty", ""},
+      {"only white space", " \n\t "},
+      {"a JSON array", "[500, 1, 1]"},
+      {"a number", "500"},
+      {"a text", "\"score\""},
+      {"null", "null"},
+      {"two objects", "{\"score\": 700}{\"score\": 800}"},
+      {"invalid UTF-8 in a key", "{\"sc\xff" "ore\": 700}"},
+      {"invalid UTF-8 in a text", "{\"score\": 700, \"name\": \"\xc3\x28\"}"},
+      {"an overlong UTF-8 sequence", "{\"score\": 700, \"name\": \"\xc0\xaf\"}"},
+      {"UTF-16 with a byte-order mark", std::string("\xff\xfe{\0\"\0s\0\"\0:\0 \0001\0}\0", 20)},
+      {"a NUL byte inside", std::string("{\"score\": 7\0" "00}", 15)},
+      {"deeply nested arrays", std::string(100000, '[')},
+      {"a number where a list is expected and lists where numbers are", R"({"array": 5, "score": [900], "sound": ["1"]})"},
+      {"the balance as text", R"({"score": "900"})"},
+      {"the balance as a fraction", R"({"score": 900.5})"},
+      {"the balance as a whole float", R"({"score": 9e2})"},
+      {"the balance as true", R"({"score": true})"},
+      {"the balance as null", R"({"score": null})"},
+      {"the balance as an object", R"({"score": {"score": 900}})"},
+      {"the balance beyond 64 bits", R"({"score": 123456789012345678901234567890})"},
+      {"the balance just past the signed 64-bit range", R"({"score": 9223372036854775808})"},
+      {"the balance at the top of the unsigned 64-bit range", R"({"score": 18446744073709551615})"},
+      {"the sound switch out of range", R"({"score": 900, "sound": 7, "sound_check": -3})"},
+      {"a UTF-8 byte-order mark before a good file", "\xef\xbb\xbf{\"score\": 900}"},
+  };
+  ScratchDir dir(ram_disk_or_temp());
+  for (const Case& c : kCases) {
+    EXPECT_TRUE(starts_on(dir, c.bytes)) << c.what;
+  }
+}
+
+// Every damaged start keeps its own copy: an earlier casualty is never overwritten.
+TEST(StoreCorruption, EachUnreadableFileIsKeptUnderItsOwnName) {
+  ScratchDir dir(ram_disk_or_temp());
+  const std::vector<std::string> damaged = {"{\"score\": 1", "[]", "\xff"};
+  for (size_t k = 0; k < damaged.size(); ++k) {
+    write_bytes(dir.file(kProfileFile), damaged[k]);
+    cli::Harness h(options_in(dir));
+    h.wait(2500);
+    EXPECT_EQ(h.game().screen(), app::Screen::Title);
+  }
+  for (size_t k = 0; k < damaged.size(); ++k) {
+    EXPECT_EQ(read_bytes(dir.file(kProfileFile + ".unreadable-" + std::to_string(k + 1))), damaged[k]);
+  }
+}
+
+// The invite store through the same loader: a small list file cut and flipped everywhere. A readable
+// result is taken as it is; an unreadable one is set aside whole and the store starts empty.
+TEST(StoreCorruption, InviteStoreCutAndFlippedEverywhere) {
+  ScratchDir dir(ram_disk_or_temp());
+  std::string good;
+  {
+    host::DirectoryStoreFiles files(dir.path());
+    app::KeyValueStore invites(files, kInvites);
+    invites.set("array", std::vector<std::string>{"1002003004", "555", "77"});
+    ASSERT_TRUE(invites.write());
+    good = read_bytes(dir.file(store_file(kInvites)));
+  }
+  std::vector<std::string> variants;
+  for (size_t length = 0; length < good.size(); ++length) variants.push_back(good.substr(0, length));
+  for (size_t at = 0; at < good.size(); ++at) {
+    for (int bit = 0; bit < 8; ++bit) {
+      variants.push_back(good);
+      variants.back()[at] = static_cast<char>(good[at] ^ (1 << bit));
+    }
+  }
+  for (const std::string& bad : variants) {
+    SCOPED_TRACE(printable(bad));
+    dir.clear();
+    write_bytes(dir.file(store_file(kInvites)), bad);
+    host::DirectoryStoreFiles files(dir.path());
+    app::KeyValueStore invites(files, kInvites);
+    const nlohmann::json parsed = nlohmann::json::parse(bad, nullptr, false);
+    if (!parsed.is_discarded() && parsed.is_object()) {
+      ASSERT_EQ(invites.contents(), parsed);
+      ASSERT_EQ(dir.entries(), std::vector<std::string>{store_file(kInvites)});
+    } else {
+      ASSERT_TRUE(invites.contents().empty());
+      ASSERT_EQ(read_bytes(dir.file(store_file(kInvites) + ".unreadable-1")), bad);
+      ASSERT_FALSE(std::filesystem::exists(dir.file(store_file(kInvites))));
+    }
+  }
+}
+
+// A profile that is there but cannot be opened (wrong owner or mode after a restore, a failing
+// disk) is not a missing profile: starting afresh over it would throw the player's chips away.
+TEST(StoreCorruption, ProfileThatCannotBeOpenedIsNotReplaced) {
+  ScratchDir dir;
+  std::string rich;
+  {
+    host::DirectoryStoreFiles files(dir.path());
+    app::KeyValueStore profile(files, kProfile);
+    profile.set("score", 1000000);
+    ASSERT_TRUE(profile.write());
+    rich = read_bytes(dir.file(kProfileFile));
+  }
+  ASSERT_EQ(::chmod(dir.file(kProfileFile).c_str(), 0), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  // The game runs in a child: as an unprivileged user when the tests run as root, who could read anyway.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(10);
+    if (std::ifstream(dir.file(kProfileFile))) _exit(11);  // still readable: nothing to test
+    try {
+      cli::Harness h(options_in(dir));
+      h.wait(2500);
+      h.tap("login");
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 10 || WEXITSTATUS(status) == 11) GTEST_SKIP() << "cannot make the profile unreadable here";
+  ::chmod(dir.file(kProfileFile).c_str(), 0600);
+  bool kept = false;
+  for (const auto& name : dir.entries()) kept = kept || read_bytes(dir.file(name)) == rich;
+  EXPECT_TRUE(kept) << "the 1000000-chip profile that could not be opened was replaced by a fresh one; the data "
+                       "directory now holds "
+                    << testing::PrintToString(dir.entries()) << " and the profile reads "
+                    << read_bytes(dir.file(kProfileFile));
+}
+
+}  // namespace
+}  // namespace brightdraw::reliability
