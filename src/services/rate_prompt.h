@@ -9,6 +9,7 @@ class RatePrompt final : public app::Component {
  public:
   using Component::Component;
   void setup_table() {}  // `apprate` hidden, `rate_count` 5, its buttons armed
+  void win_check_it_fun() {}  // tries the prompt at the run's fifth winning hand
 };
 
 }  // namespace brightdraw::services
