@@ -1,16 +1,55 @@
-// The 40-minute free-chips countdown that runs from start-up on every screen.
-// Hooks called by the set-ups; the countdown itself is still to be built.
+// The 40-minute free-chips countdown that runs from start-up on every screen: the clock box on the
+// tables, the free-chips panel when it ends, the 100-chip claim with its coin shower, and the
+// reward-blink flag that the claim panels share.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "app/component.h"
 
+namespace brightdraw::engine {
+class Stage;
+}
+
 namespace brightdraw::bonus {
+
+inline constexpr int kCountdownSeconds = 2400;
+inline constexpr std::int64_t kFreeChipsReward = 100;
+
+// The clock text for a number of seconds left: "00 : MM : SS".
+[[nodiscard]] std::string clock_text(int seconds_left);
 
 class FreeChipsCountdown final : public app::Component {
  public:
   using Component::Component;
-  void start_freechips_timer() {}       // splash set-up
-  void setup_table_panel() {}           // table set-up: the countdown panel's first state
+
+  void build_stage(app::Stages& stages) override;
+  void dump(nlohmann::json& fields) const override;
+
+  // Starts a new countdown unless one runs (splash set-up and the claim).
+  void start_freechips_timer();
+  // Table set-up: the countdown panel's first state, the waiting panel popped up if it ended.
+  void setup_table_panel();
+
+  void timer_function();
+  void tim_timer_complete_function();
+  void timer_freechips_comp_fun();
+  void timer_freechips_claim_fun();
+  void tim_for_timer_chips_function();
+  void timer_box_fun();
+  void timer_msgbox_invisible_fun();
+
+  // Makes the table's balance blink (`cons_blink_win` shown and played from picture 1).
+  void blink_balance();
+
+  // 1 after a reward was credited at a table; 0 again when the free-chips page opens and at the title.
+  int coins_blink_win_var = 0;
+
+ private:
+  void arm_claim(engine::Stage& table);
+  // The table of the last claim, whose coin shower `tim_for_timer_chips` ends even after leaving it.
+  engine::Stage* claim_stage_ = nullptr;
 };
 
 }  // namespace brightdraw::bonus

@@ -1,0 +1,151 @@
+// The countdown's ticks and end, the table entry steps, the claim and the clock's message box.
+#include "bonus/free_chips_countdown.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/chip_credit.h"
+#include "app/popup_tweens.h"
+#include "app/screen_controller.h"
+
+namespace brightdraw::bonus {
+
+using app::Screen;
+using engine::Point;
+
+namespace {
+
+constexpr Screen kTables[] = {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild};
+
+}  // namespace
+
+std::string clock_text(int seconds_left) {
+  char text[32];
+  std::snprintf(text, sizeof text, "00 : %02d : %02d", seconds_left / 60, seconds_left % 60);
+  return text;
+}
+
+void FreeChipsCountdown::build_stage(app::Stages& stages) {
+  for (Screen s : kTables) {
+    engine::Stage& table = stages.of(s);
+    table.add("", "timer_box", Point{930, 48}, 250, 64);
+    table.add("timer_box", "timer_txt", Point{125, 32}, 230, 50).ignores_touches = true;
+    table.add("", "timer_msgbox", Point{930, 150}, 380, 120).visible = false;
+    auto& panel = table.add("", "timer_freechips", Point{640, 360}, 520, 340);
+    panel.visible = false;
+    table.add("timer_freechips", "claim", Point{260, 280}, 220, 70);
+    auto& coins = table.add("timer_freechips", "super_coins", Point{260, 170}, 520, 340, 2);
+    coins.visible = false;
+    coins.ignores_touches = true;  // the shower falls over the claim button without taking its touches
+  }
+}
+
+void FreeChipsCountdown::dump(nlohmann::json& fields) const { fields["coins_blink_win_var"] = coins_blink_win_var; }
+
+void FreeChipsCountdown::start_freechips_timer() {
+  app::RunState& run = game_.run;
+  if (run.tim_count_working != 0) return;
+  run.timer_var_1 = kCountdownSeconds;
+  run.timer_var = 0;
+  engine::Timer& ticker = game_.timers().get("tim_timer");
+  ticker.restart();
+  ticker.on_tick.attach("timer_function", [this] { timer_function(); });
+  ticker.on_complete.attach("tim_timer_complete_function", [this] { tim_timer_complete_function(); });
+  run.tim_count_working = 1;
+}
+
+void FreeChipsCountdown::timer_function() {
+  app::RunState& run = game_.run;
+  run.timer_var_1 -= 1;
+  run.tim_count_1 = run.timer_var_1 / 60.0;
+  run.minut_1 = static_cast<int>(std::floor(run.tim_count_1));
+  run.timer_var = run.timer_var_1 % 60;
+  if (game_.table_showing()) game_.current_stage().get("timer_txt").text = clock_text(run.timer_var_1);
+}
+
+void FreeChipsCountdown::tim_timer_complete_function() {
+  if (game_.table_showing()) {
+    engine::Stage& table = game_.current_stage();
+    table.get("timer_txt").text = clock_text(0);
+    game_.sounds().effect("popup_sound", game_.run.sound_var);
+    app::pop_up(game_.tweens(), table.get("timer_freechips"), [this] { timer_freechips_comp_fun(); });
+    arm_claim(table);
+  }
+  game_.run.tim_count_working = 0;
+}
+
+void FreeChipsCountdown::timer_freechips_comp_fun() {
+  if (game_.table_showing() && coins_blink_win_var == 1) blink_balance();
+}
+
+void FreeChipsCountdown::blink_balance() {
+  // The balance display is the table's; until it is placed there is nothing to blink.
+  if (engine::Element* blink = game_.current_stage().find("cons_blink_win")) {
+    blink->visible = true;
+    blink->play_from(1);
+  }
+}
+
+void FreeChipsCountdown::arm_claim(engine::Stage& table) {
+  table.get("claim").on_tap.attach("timer_freechips_claim_fun", [this](auto&) { timer_freechips_claim_fun(); });
+}
+
+void FreeChipsCountdown::setup_table_panel() {
+  engine::Stage& table = game_.current_stage();
+  game_.timers().get("tim_for_timer_chips").on_tick.attach("tim_for_timer_chips_function",
+                                                           [this] { tim_for_timer_chips_function(); });
+  engine::Element& coins = table.get("super_coins");
+  coins.hold(1);
+  coins.visible = false;
+  engine::Element& panel = table.get("timer_freechips");
+  if (game_.run.tim_count_working == 0) {
+    // A countdown ended unclaimed: the panel waits for this entry. No end step, so no blink.
+    game_.sounds().effect("popup_sound", game_.run.sound_var);
+    app::pop_up(game_.tweens(), panel);
+  } else {
+    panel.visible = false;
+  }
+  arm_claim(table);
+  table.get("timer_msgbox").visible = false;
+  table.get("timer_box").on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
+  table.get("timer_msgbox").on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
+}
+
+void FreeChipsCountdown::timer_freechips_claim_fun() {
+  engine::Stage& table = game_.current_stage();
+  game_.click();
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  app::credit_chips(game_, kFreeChipsReward);
+  if (game_.table_showing()) coins_blink_win_var = 1;
+  if (game_.run.tim_count_working == 0) start_freechips_timer();
+  engine::Element& coins = table.get("super_coins");
+  coins.visible = true;
+  coins.hold(2);
+  claim_stage_ = &table;
+  game_.timers().get("tim_for_timer_chips").restart();
+  table.get("claim").on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
+}
+
+void FreeChipsCountdown::tim_for_timer_chips_function() {
+  if (!claim_stage_) return;
+  engine::Element& coins = claim_stage_->get("super_coins");
+  coins.hold(1);
+  coins.visible = false;
+  claim_stage_->get("timer_freechips").visible = false;
+}
+
+void FreeChipsCountdown::timer_box_fun() {
+  game_.click();
+  game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
+  // The pull-down's close also hides the message box, so it goes first and the box pops up after.
+  game_.close_chips_pull_down();
+  app::pop_up(game_.tweens(), game_.current_stage().get("timer_msgbox"));
+}
+
+void FreeChipsCountdown::timer_msgbox_invisible_fun() {
+  game_.click();
+  game_.close_chips_pull_down();
+  game_.current_stage().get("timer_msgbox").visible = false;
+}
+
+}  // namespace brightdraw::bonus
