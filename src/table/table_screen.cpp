@@ -1,5 +1,6 @@
-// The table set-up in its order. Steps of the hand, the pay-table panel and the double-up are the
-// table's own and still to come; the steps of other features are calls into their components.
+// The table set-up in its order, leaving the table, and the table's own panels: the pay-table panel,
+// the chips pull-down and the background tap. The steps of other features are calls into their
+// components.
 #include "table/table_screen.h"
 
 #include "app/screen_controller.h"
@@ -11,64 +12,200 @@
 #include "services/interstitials.h"
 #include "services/rate_prompt.h"
 #include "services/reminders.h"
+#include "table/messages.h"
+#include "table/pay_table_panel.h"
+#include "table/table_layout.h"
+#include "table/win_displays.h"
 
 namespace brightdraw::table {
 
 using app::Screen;
+using engine::Element;
 using engine::Point;
+using engine::TweenProperty;
+namespace el = element;
 
 namespace {
 
-struct TableNames {
-  Screen screen;
-  const char* background;
-  const char* back_handler;
-};
+constexpr engine::Millis kPullDownSlide = 300;
+constexpr engine::Millis kYouWinShrink = 200;
+constexpr const char* kHandTimers[] = {"deal_time1", "reset_timer", "tim_rot", "tim_rot2"};
 
-constexpr TableNames kTables[] = {
-    {Screen::JacksOrBetter, "bg_image", "back_button_function"},
-    {Screen::JokersWild, "bg_image_1", "back_button_function_jokers_wild"},
-    {Screen::DeucesWild, "bg_image_2", "back_button_function_deuces_wild"},
-};
-
-const TableNames& names_of(Screen s) {
-  for (const auto& t : kTables) {
-    if (t.screen == s) return t;
-  }
-  return kTables[0];
-}
+std::string name_of(std::string_view name) { return std::string(name); }
 
 }  // namespace
 
 void TableScreen::build_stage(app::Stages& stages) {
-  for (const auto& t : kTables) {
-    engine::Stage& stage = stages.of(t.screen);
-    stage.add("", t.background, Point{640, 360}, 1280, 720);
-    stage.add("", "back_button", Point{70, 60}, 100, 80);
+  for (const MachineTraits& machine : all_machines()) {
+    engine::Stage& stage = stages.of(machine.screen);
+    build_table_layout(stage, machine);
+    install_animation_scripts(stage);
+    level_bar_.install(stage.get(el::kLevelBar));
   }
 }
 
 void TableScreen::setup(Screen s) {
-  engine::Stage& stage = game_.stage(s);
-  const TableNames& names = names_of(s);
-  game_.sound_system().start_music_if_on();                        // 2
-  game_.arm_exit_dialog(stage);                                    // 10, 22
-  game_.sound_system().setup_table_switches(stage);                // 14
-  game_.interstitials().setup_table();                             // 18
-  stage.get("back_button").on_tap.attach(names.back_handler, [this](auto&) { back_button_function(); });  // 21
-  game_.attach_key_handler();                                      // 22
-  game_.game_services().setup_table();                             // 23
-  game_.free_chips().setup_table_panel();                          // 25
-  game_.rate_prompt().setup_table();                               // 26
-  game_.facebook().setup_table();                                  // 27
-  game_.sound_system().attach_activation_handlers();               // 28
-  game_.video().setup_table();                                     // 29
-  game_.use_single_touch_points();                                 // 29
-  game_.reminders().FlaSample();                                   // 30
+  machine_ = &machine_of(s);
+  stage_ = &game_.stage(s);
+  engine::Stage& stage = *stage_;
+  app::KeyValueStore& profile = game_.mySO();
+
+  reset_winning_star(stage);                                                                      // 1
+  stage.get(el::kWinningStar).ignores_touches = true;
+  game_.sound_system().start_music_if_on();                                                       // 2
+  stage.get(el::kMaskFreechips).ignores_touches = true;                                           // 3
+  Element& pull_down = stage.get(el::kChipsButton);
+  pull_down.x = kPullDownClosed.x;
+  pull_down.y = kPullDownClosed.y;
+  double_up_.setup_table(stage);                                                                  // 5, 9
+  Element& blink = stage.get(el::kConsBlinkWin);                                                  // 6
+  blink.visible = false;
+  blink.hold(1);
+  stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));       // 7
+  LevelBar::set_still(stage.get(el::kLevelBar),
+                      static_cast<int>(profile.number("levels_between_var").value_or(0)));
+  game_.run.deal_want = 0;                                                                        // 8
+  game_.arm_exit_dialog(stage);                                                                   // 10, 22
+  hand_.score = profile.number("score").value_or(0);                                              // 11
+  hand_.score1 = hand_.score;
+  stage.get(el::kScoreTxt).text = std::to_string(hand_.score);
+  stage.get(el::kPayTableInfo).visible = false;                                                   // 12
+  stage.get(el::kYouWin).visible = false;
+  stage.get(el::kDeal).visible = false;
+  show_winning_earned();                                                                          // 13
+  game_.sound_system().setup_table_switches(stage);                                               // 14
+  for (int i = 0; i < 5; ++i) {                                                                   // 15
+    Element& card = slot(i);
+    card.hold(machine_->entry_face);
+    card.scale_x = 1;
+    card.scale_y = 1;
+  }
+  hide_column_marks(stage);                                                                       // 16
+  clear_row_marks(stage, machine_->rows());
+  stage.get(el::kBetPlus).visible = true;                                                         // 17
+  stage.get(el::kBetMinus).visible = true;
+  enable_fun();
+  game_.interstitials().setup_table();                                                            // 18
+  arm_bet_buttons(true);                                                                          // 19
+  clear_holds();                                                                                  // 20
+  hand_.count = 0;
+  arm_slot_taps(false);
+  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) { pay_table_display(); });  // 21
+  stage.get(el::kClosingPay).on_tap.attach(name_of(machine_->closing_pay_function),
+                                           [this](auto&) { closing_pay_function(); });
+  stage.get(el::kBackButton).on_tap.attach(name_of(machine_->back_button_function),
+                                           [this](auto&) { back_button_function(); });
+  game_.attach_key_handler();                                                                     // 22
+  game_.game_services().setup_table();                                                            // 23
+  stage.get(el::kBuyFreeChips).on_tap.attach("buy_free_chips_fun", [this](auto&) { buy_free_chips_fun(); });  // 24
+  stage.get(name_of(machine_->background)).on_tap.attach("bg_image_fun", [this](auto&) { bg_image_fun(); });
+  game_.free_chips().setup_table_panel();                                                         // 25
+  game_.rate_prompt().setup_table();                                                              // 26
+  game_.facebook().setup_table();                                                                 // 27
+  game_.sound_system().attach_activation_handlers();                                              // 28
+  game_.video().setup_table();                                                                    // 29
+  game_.use_single_touch_points();                                                                // 29
+  game_.reminders().FlaSample();                                                                  // 30
+}
+
+void TableScreen::reset_hand_state() {
+  hand_ = HandState{};
+  double_up_.reset_state();
 }
 
 void TableScreen::back_button_function() { game_.leave_table_for_lobby(); }
 
-void TableScreen::dump(nlohmann::json& fields) const { (void)fields; }
+void TableScreen::stop_hand_and_double_up_timers() {
+  const std::string_view handlers[] = {machine_->deal_time_complete_fn, machine_->reset_game_fn, machine_->rot_dis_fn,
+                                       machine_->rot_dis_fn2};
+  for (std::size_t i = 0; i < std::size(kHandTimers); ++i) {
+    if (engine::Timer* timer = game_.timers().find(kHandTimers[i])) {
+      timer->stop();
+      timer->on_tick.detach(name_of(handlers[i]));
+    }
+  }
+  double_up_.stop_timers();
+}
+
+void TableScreen::credit_table_balance(std::int64_t chips) {
+  hand_.score1 += chips;
+  hand_.score += chips;
+  if (stage_) stage_->get(el::kScoreTxt).text = std::to_string(hand_.score1);
+}
+
+void TableScreen::save_score() {
+  game_.mySO().set("score", hand_.score);
+  game_.mySO().write();
+}
+
+void TableScreen::show_winning_earned() {
+  stage_->get(el::kWinningEarnedTxt).text = std::to_string(game_.run.winning_earned);
+}
+
+// --- the pay-table panel
+
+void TableScreen::pay_table_display() {
+  game_.click();
+  stage_->get("you_want").visible = false;
+  Element& panel = stage_->get(el::kPayTableInfo);
+  panel.visible = !panel.visible;
+  go_back_position();
+}
+
+void TableScreen::closing_pay_function() {
+  game_.click();
+  stage_->get(el::kPayTableInfo).visible = false;
+}
+
+// --- the chips pull-down
+
+void TableScreen::buy_free_chips_fun() {
+  game_.click();
+  game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
+  if (Element* box = stage_->find(el::kTimerMsgbox)) box->visible = false;
+  game_.tweens().to(stage_->get(el::kChipsButton), TweenProperty::Position, kPullDownOpen, kPullDownSlide);
+}
+
+void TableScreen::go_back_position() {
+  if (!stage_) return;
+  Element& pull_down = stage_->get(el::kChipsButton);
+  const bool at_rest_closed = pull_down.x == kPullDownClosed.x && pull_down.y == kPullDownClosed.y &&
+                              !game_.tweens().running_on(pull_down, TweenProperty::Position);
+  if (!at_rest_closed) game_.tweens().to(pull_down, TweenProperty::Position, kPullDownClosed, kPullDownSlide);
+  if (Element* box = stage_->find(el::kTimerMsgbox)) box->visible = false;
+}
+
+// --- the background and the you-win panel
+
+void TableScreen::bg_image_fun() {
+  Element& panel = stage_->get(el::kYouWin);
+  // Once the double-up was opened its button is hidden: the win is dealt with, the panel may go.
+  if (panel.visible && !stage_->get(el::kDoubleUp).visible) {
+    game_.tweens().to(panel, TweenProperty::Scale, Point{0, 0}, kYouWinShrink, [this] { yowin_scale_comp_fun(); });
+    stage_->get(el::kComments).text = hand_.score >= 0 ? message::kBetOrDeal : message::kInsufficientBalance;
+  }
+  go_back_position();
+}
+
+void TableScreen::yowin_scale_comp_fun() { stage_->get(el::kYouWin).visible = false; }
+
+// --- the dumps
+
+void TableScreen::dump(nlohmann::json& fields) const {
+  hand_.dump(fields);
+  double_up_.dump(fields);
+  for (const MachineTraits& machine : all_machines()) {
+    nlohmann::json multipliers = nlohmann::json::array();
+    for (const rules::PayRow& row : machine.rules.pay_table) multipliers.push_back(row.multiplier);
+    fields[name_of(machine.pay_table_field)] = multipliers;
+  }
+  if (game_.table_showing()) {
+    fields["table_operations"] = {
+        {"deal_press", machine_->deal_fun},           {"bet_set_up", machine_->enable_fun},
+        {"win_settlement", machine_->taking_win_amount}, {"end_of_hand_reset", machine_->game_reset},
+        {"clear_win_displays", machine_->game_reset_again}, {"rules_entry", machine_->rules.entry_name},
+    };
+  }
+}
 
 }  // namespace brightdraw::table

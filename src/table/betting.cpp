@@ -1,0 +1,115 @@
+// Betting: the bet set-up on entry, the bet buttons, the payouts for the bet, the Deal button with
+// its deal-again path, and the taking of the bet at the deal press.
+#include "app/screen_controller.h"
+#include "services/game_services.h"
+#include "table/messages.h"
+#include "table/pay_table_panel.h"
+#include "table/table_layout.h"
+#include "table/table_screen.h"
+#include "table/win_displays.h"
+
+namespace brightdraw::table {
+
+using engine::Element;
+namespace el = element;
+
+void TableScreen::arm_deal(bool armed) {
+  Element& deal = stage_->get(el::kDeal);
+  const std::string handler(machine_->deal_click_fun);
+  if (armed) {
+    deal.on_tap.attach(handler, [this](auto&) { deal_click_fun(); });
+  } else {
+    deal.on_tap.detach(handler);
+  }
+}
+
+void TableScreen::arm_bet_buttons(bool armed) {
+  const std::string handler(machine_->bet_click_fn);
+  for (const char* name : {el::kBetPlus, el::kBetMinus}) {
+    Element& button = stage_->get(name);
+    const bool plus = std::string_view(name) == el::kBetPlus;
+    if (armed) {
+      button.on_down.attach(handler, [this, plus](auto&) { bet_click_fn(plus); });
+    } else {
+      button.on_down.detach(handler);
+    }
+  }
+}
+
+void TableScreen::work_out_payouts() {
+  hand_.value.fill(0);
+  for (int row = 1; row <= machine_->rows(); ++row) {
+    hand_.value[static_cast<std::size_t>(row - 1)] = rules::payout(machine_->rules.pay_table, row, hand_.bet_count);
+  }
+}
+
+void TableScreen::show_bet_and_balance(std::int64_t balance) {
+  stage_->get(el::kBetTxt).text = std::to_string(hand_.bet_count);
+  stage_->get(el::kScoreTxt).text = std::to_string(balance);
+}
+
+void TableScreen::enable_fun() {
+  hand_.bet_count = 1;
+  stage_->get(el::kBetTxt).text = "1";
+  if (hand_.score > 0) {
+    stage_->get(el::kDeal).visible = true;
+    arm_deal(true);
+    stage_->get(el::kComments).text = message::kPlaceYourBet;
+    hand_.score = hand_.score1 - 1;
+    stage_->get(el::column_mark(1)).visible = true;
+    work_out_payouts();
+  } else {
+    stage_->get(el::kComments).text = message::kInsufficientBalance;
+  }
+}
+
+void TableScreen::bet_click_fn(bool plus) {
+  game_.click();
+  stage_->get("you_want").visible = false;
+  stage_->get(el::kComments).text.clear();
+  clear_row_marks(*stage_, machine_->rows());
+  if (plus && hand_.bet_count < rules::kMaxBet) ++hand_.bet_count;
+  if (!plus && hand_.bet_count > rules::kMinBet) --hand_.bet_count;
+  hand_.score = hand_.score1 - hand_.bet_count;
+  stage_->get(el::kBetTxt).text = std::to_string(hand_.bet_count);
+  work_out_payouts();
+  mark_only_column(*stage_, hand_.bet_count);
+  const bool covered = hand_.score >= 0;
+  stage_->get(el::kDeal).visible = covered;
+  arm_deal(covered);
+}
+
+void TableScreen::deal_click_fun() {
+  game_.click();
+  stage_->get(el::kDoubleUp).visible = false;
+  stage_->get(el::kDealAgain).visible = false;
+  app::RunState& run = game_.run;
+  if (run.deal_want == 1) {
+    game_reset_again();
+    if (run.winning_earned != run.winning_earned_temp) {
+      show_and_play(stage_->get(el::kConsBlinkWin));
+      game_.game_services().submit_score(run.winning_earned);
+    }
+    run.winning_earned_temp = run.winning_earned;
+    arm_deal(false);
+    arm_bet_buttons(false);
+    restart_hand_timer("tim_rot", machine_->rot_dis_fn, &TableScreen::rot_dis_fn);
+  } else {
+    deal_fun();
+  }
+  run.deal_want = 0;
+}
+
+void TableScreen::betting_steps_of_deal() {
+  hand_.score1 = hand_.score;
+  stage_->get("you_want").visible = false;
+  stage_->get(el::kDeal).visible = false;
+  stage_->get(el::kBetPlus).visible = false;
+  stage_->get(el::kBetMinus).visible = false;
+  stage_->get(el::kComments).text = message::kGoodLuck;
+  clear_row_marks(*stage_, machine_->rows());
+  show_bet_and_balance(hand_.score);
+  save_score();
+}
+
+}  // namespace brightdraw::table

@@ -1,0 +1,144 @@
+// The cards of a hand: the deal from a fresh deck, the hold taps, the draw and its reveal, and the
+// face-down pause before a new hand. Each step is paced by a one-shot timer and shown by flip tweens
+// of the cards' width.
+#include "app/screen_controller.h"
+#include "table/deck.h"
+#include "table/table_layout.h"
+#include "table/table_screen.h"
+
+namespace brightdraw::table {
+
+using engine::Element;
+using engine::Point;
+using engine::TweenProperty;
+namespace el = element;
+
+namespace {
+
+constexpr engine::Millis kFlip = 300;
+constexpr double kEdgeOn = 0.3;
+
+}  // namespace
+
+Element& TableScreen::slot(int i) { return stage_->get(std::string(machine_->slots[static_cast<std::size_t>(i)])); }
+
+void TableScreen::narrow(Element& card) {
+  game_.tweens().to(card, TweenProperty::Scale, Point{kEdgeOn, 1}, kFlip);
+}
+
+void TableScreen::widen(Element& card) { game_.tweens().to(card, TweenProperty::Scale, Point{1, 1}, kFlip); }
+
+void TableScreen::arm_slot_taps(bool armed) {
+  const std::string handler(machine_->card_function);
+  for (int i = 0; i < 5; ++i) {
+    if (armed) {
+      slot(i).on_tap.attach(handler, [this, i](auto&) { card_function(i); });
+    } else {
+      slot(i).on_tap.detach(handler);
+    }
+  }
+}
+
+void TableScreen::clear_holds() {
+  for (int i = 0; i < 5; ++i) {
+    hand_.hold[static_cast<std::size_t>(i)] = false;
+    stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
+  }
+}
+
+// The hand timers are shared by the three tables; each carries the handler of the table showing,
+// attached when it is started (attaching again changes nothing) and detached when the table is left.
+void TableScreen::restart_hand_timer(const char* timer, std::string_view handler, void (TableScreen::*fn)()) {
+  engine::Timer& t = game_.timers().get(timer);
+  t.on_tick.attach(std::string(handler), [this, fn] { (this->*fn)(); });
+  t.restart();
+}
+
+void TableScreen::deal_fun() {
+  game_.sounds().effect("cards_effect", game_.run.sound_var);
+  go_back_position();
+  betting_steps_of_deal();
+  hand_.card_mod_arr.clear();
+  hand_.check = 0;
+  if (hand_.count == 0) {
+    stage_->get(el::kDeal).visible = true;
+    for (int i = 0; i < 5; ++i) slot(i).hold(machine_->back_face);
+    build_deck(hand_.shufle_arr, machine_->deck_size());
+    for (int i = 0; i < 5; ++i) narrow(slot(i));
+    hand_.count = 1;
+    arm_deal(false);
+    arm_slot_taps(false);
+    clear_holds();
+    restart_hand_timer("deal_time1", machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+  } else {
+    for (int i = 0; i < 5; ++i) {
+      if (!hand_.hold[static_cast<std::size_t>(i)]) slot(i).hold(machine_->back_face);
+    }
+    arm_slot_taps(false);
+    restart_hand_timer("tim_rot2", machine_->rot_dis_fn2, &TableScreen::rot_dis_fn2);
+  }
+}
+
+void TableScreen::deal_time_complete_fn() {
+  if (hand_.count == 1) {
+    deal_reveal();
+  } else {
+    draw_reveal();
+  }
+}
+
+void TableScreen::deal_reveal() {
+  arm_bet_buttons(false);
+  platform::Random& random = *game_.ports().random;
+  for (int i = 0; i < 5; ++i) slot(i).hold(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+  for (int i = 0; i < 5; ++i) widen(slot(i));
+  arm_slot_taps(true);
+  arm_deal(true);
+}
+
+void TableScreen::card_function(int i) {
+  game_.click();
+  bool& held = hand_.hold[static_cast<std::size_t>(i)];
+  held = !held;
+  stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = held;
+  go_back_position();
+}
+
+void TableScreen::rot_dis_fn2() {
+  for (int i = 0; i < 5; ++i) {
+    if (!hand_.hold[static_cast<std::size_t>(i)]) narrow(slot(i));
+  }
+  hand_.count = 0;
+  arm_deal(false);
+  arm_slot_taps(false);
+  restart_hand_timer("deal_time1", machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+}
+
+void TableScreen::draw_reveal() {
+  arm_bet_buttons(false);
+  platform::Random& random = *game_.ports().random;
+  for (int i = 0; i < 5; ++i) {
+    if (!hand_.hold[static_cast<std::size_t>(i)]) {
+      slot(i).hold(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+    }
+  }
+  for (int i = 0; i < 5; ++i) stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
+  hand_.win_array.clear();
+  for (int i = 0; i < 5; ++i) hand_.win_array.push_back(slot(i).frame());
+  hand_.card_arr = hand_.win_array;
+  for (int i = 0; i < 5; ++i) widen(slot(i));
+  rules::CardModArr ranks = rules::make_card_mod_arr(machine_->rules, hand_.win_array);
+  hand_.check = machine_->rules.evaluate(hand_.card_arr, ranks.span());
+  // The rules sort the ranks in place; the field shows them as the rules left them.
+  hand_.card_mod_arr.assign(ranks.span().begin(), ranks.span().end());
+  settle();
+}
+
+void TableScreen::rot_dis_fn() {
+  for (int i = 0; i < 5; ++i) slot(i).hold(machine_->back_face);
+  restart_hand_timer("reset_timer", machine_->reset_game_fn, &TableScreen::reset_game_fn);
+}
+
+void TableScreen::reset_game_fn() { deal_fun(); }
+
+}  // namespace brightdraw::table

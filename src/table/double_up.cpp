@@ -1,0 +1,240 @@
+// The double-up game's steps and money. The hand's win W (`scr_tmp`) is in the balance when the game
+// opens; a wrong call takes W off again, a collect after n right calls adds W x 2^n - W.
+#include "table/double_up.h"
+
+
+#include "app/screen_controller.h"
+#include "table/deck.h"
+#include "table/table_layout.h"
+#include "table/table_screen.h"
+#include "table/win_displays.h"
+
+namespace brightdraw::table {
+
+using engine::Element;
+using engine::Point;
+using engine::TweenProperty;
+namespace el = element;
+
+namespace {
+
+constexpr engine::Millis kFlip = 300;
+constexpr int kDoubleUpDeck = 52;
+
+struct GameTimer {
+  const char* timer;
+  const char* handler;
+};
+// The three timers of a call; Collect and a lost game stop them all.
+constexpr GameTimer kGameTimers[] = {{"tim_big_nothing", "tim_big_nothing_fun"},
+                                     {"tim_big_nothing_reset", "tim_big_nothing_reset_fun"},
+                                     {"tim_rot_shuffl_card", "tim_rot_shuffl_card_fun"}};
+
+}  // namespace
+
+void DoubleUp::reset_state() {
+  small_big_arr.clear();
+  select_small_big = 0;
+  select_small_fail = 0;
+  double_up_var = 0;
+  double_win_var = 0;
+}
+
+void DoubleUp::setup_table(engine::Stage& stage) {
+  Element& coins = stage.get(el::kCollectCoins);
+  coins.visible = false;
+  coins.hold(1);
+  Element& win = stage.get(el::kBigSmallWin);
+  win.visible = false;
+  win.hold(1);
+  stage.get(el::kDealAgain).visible = false;
+  stage.get(el::kShufflingCard).hold(kDoubleUpFaceDown);
+  stage.get(el::kCardShuffleAnimation).hold(1);
+  stage.get(el::kDoubleNothing).visible = false;
+  arm_calls(false);
+  Element& button = stage.get(el::kDoubleUp);
+  button.on_tap.attach("double_up_fun", [this](auto&) { double_up_fun(); });
+  button.visible = false;
+}
+
+void DoubleUp::stop_timers() {
+  for (const GameTimer& t : kGameTimers) {
+    if (engine::Timer* timer = game_.timers().find(t.timer)) timer->stop();
+  }
+  if (engine::Timer* timer = game_.timers().find("tim_collect")) timer->stop();
+}
+
+void DoubleUp::arm_calls(bool armed) {
+  engine::Stage& stage = table_.stage();
+  for (const char* name : {el::kBig, el::kSmall}) {
+    Element& button = stage.get(name);
+    const bool small = std::string_view(name) == el::kSmall;
+    if (armed) {
+      button.on_tap.attach("big_small_fun", [this, small](auto&) { big_small_fun(small); });
+    } else {
+      button.on_tap.detach("big_small_fun");
+    }
+  }
+}
+
+void DoubleUp::restart_timer(const char* timer, const char* handler, void (DoubleUp::*fn)()) {
+  engine::Timer& t = game_.timers().get(timer);
+  t.on_tick.attach(handler, [this, fn] { (this->*fn)(); });
+  t.restart();
+}
+
+void DoubleUp::stop_and_disarm_game_timers() {
+  for (const GameTimer& t : kGameTimers) {
+    engine::Timer& timer = game_.timers().get(t.timer);
+    timer.stop();
+    timer.on_tick.detach(t.handler);
+  }
+}
+
+void DoubleUp::double_up_fun() {
+  game_.click();
+  collect_or_big_small();
+}
+
+void DoubleUp::collect_or_big_small() {
+  HandState& hand = table_.hand();
+  engine::Stage& stage = table_.stage();
+  hand.score = hand.score1;
+  game_.sounds().effect("card_shuffl_sound", game_.run.sound_var);
+  stage.get(el::kBigSmallWin).visible = false;
+  double_win_var = hand.scr_tmp;
+  stage.get(el::kCollectTxt).text = std::to_string(double_win_var);
+  stage.get(el::kDoubleUp).visible = false;
+  stage.get(el::kDoubleNothing).visible = true;
+  Element& collect = stage.get(el::kCollect);
+  collect.visible = true;
+  collect.on_tap.attach("collect_fun", [this](auto&) { collect_fun(); });
+  prepare_card();
+  restart_timer("tim_big_nothing", "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+}
+
+void DoubleUp::prepare_card() {
+  engine::Stage& stage = table_.stage();
+  show_and_play(stage.get(el::kCardShuffleAnimation));
+  stage.get(el::hold_marker(el::kShufflingCard)).visible = false;
+  Element& card = stage.get(el::kShufflingCard);
+  card.visible = false;
+  card.hold(kDoubleUpFaceDown);
+  stage.get(el::kBig).visible = false;
+  stage.get(el::kSmall).visible = false;
+}
+
+void DoubleUp::tim_big_nothing_fun() {
+  engine::Stage& stage = table_.stage();
+  Element& card = stage.get(el::kShufflingCard);
+  card.visible = true;
+  card.hold(kDoubleUpFaceDown);
+  stage.get(el::kBig).visible = true;
+  stage.get(el::kSmall).visible = true;
+  arm_calls(true);
+}
+
+void DoubleUp::big_small_fun(bool small) {
+  engine::Stage& stage = table_.stage();
+  game_.click();
+  stage.get(el::kBig).visible = false;
+  stage.get(el::kSmall).visible = false;
+  arm_calls(false);
+  double_up_var = 1;
+  select_small_big = small ? 0 : 1;
+  game_.tweens().to(stage.get(el::kShufflingCard), TweenProperty::Scale, Point{0.3, 1}, kFlip,
+                    [this] { shuffling_card_comp_fun(); });
+  restart_timer("tim_rot_shuffl_card", "tim_rot_shuffl_card_fun", &DoubleUp::tim_rot_shuffl_card_fun);
+}
+
+void DoubleUp::shuffling_card_comp_fun() {
+  game_.tweens().to(table_.stage().get(el::kShufflingCard), TweenProperty::Scale, Point{1, 1}, kFlip);
+}
+
+void DoubleUp::tim_rot_shuffl_card_fun() {
+  HandState& hand = table_.hand();
+  engine::Stage& stage = table_.stage();
+  build_deck(small_big_arr, kDoubleUpDeck);
+  const int code = take_card(small_big_arr, *game_.ports().random, platform::RandomPurpose::DoubleUp);
+  stage.get(el::kShufflingCard).hold(code);
+  if (call_is_right(double_up_value(code), select_small_big == 1)) {
+    double_win_var *= 2;
+    show_and_play(stage.get(el::kBigSmallWin));
+    game_.sounds().effect("small_big_win_sound", game_.run.sound_var);
+    select_small_fail = 1;
+    stage.get(el::kCollectTxt).text = std::to_string(double_win_var);
+    stage.get(el::kWinningText).text = std::to_string(double_win_var);
+  } else {
+    stage.get(el::kCollectTxt).text = "0";
+    stage.get(el::kWinningText).text = "0";
+    select_small_fail = 0;
+    game_.run.winning_earned -= hand.scr_tmp;
+    hand.score -= hand.scr_tmp;
+    table_.show_winning_earned();
+    table_.save_score();
+    hand.score1 = hand.score;
+    table_.game_reset();
+    Element& collect = stage.get(el::kCollect);
+    collect.visible = false;
+    collect.on_tap.detach("collect_fun");
+  }
+  restart_timer("tim_big_nothing_reset", "tim_big_nothing_reset_fun", &DoubleUp::tim_big_nothing_reset_fun);
+}
+
+void DoubleUp::tim_big_nothing_reset_fun() {
+  if (select_small_fail == 1) {
+    game_.sounds().effect("card_shuffl_sound", game_.run.sound_var);
+    table_.stage().get(el::kBigSmallWin).visible = false;
+    prepare_card();
+    restart_timer("tim_big_nothing", "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+  } else {
+    table_.stage().get(el::kDoubleNothing).visible = false;
+    stop_and_disarm_game_timers();
+  }
+}
+
+void DoubleUp::collect_fun() { collect_final_fun(); }
+
+void DoubleUp::collect_final_fun() {
+  HandState& hand = table_.hand();
+  engine::Stage& stage = table_.stage();
+  game_.click();
+  game_.sounds().effect("small_big_win_sound", game_.run.sound_var);
+  stage.get(el::kCollect).visible = false;
+  stage.get(el::kBig).visible = false;
+  stage.get(el::kSmall).visible = false;
+  arm_calls(false);
+  stop_and_disarm_game_timers();
+  if (double_up_var == 1) {
+    double_win_var -= hand.scr_tmp;
+    game_.run.winning_earned += double_win_var;
+    hand.score += double_win_var;
+    table_.show_winning_earned();
+    table_.save_score();
+    hand.score1 = hand.score;
+    table_.game_reset();
+  } else {
+    hand.score -= hand.bet_count;
+  }
+  show_and_play(stage.get(el::kCollectCoins));
+  restart_timer("tim_collect", "tim_collect_function", &DoubleUp::tim_collect_function);
+}
+
+void DoubleUp::tim_collect_function() {
+  engine::Stage& stage = table_.stage();
+  Element& coins = stage.get(el::kCollectCoins);
+  coins.visible = false;
+  coins.hold(1);
+  stage.get(el::kDoubleNothing).visible = false;
+  show_and_play(stage.get(el::kConsBlinkWin));
+}
+
+void DoubleUp::dump(nlohmann::json& fields) const {
+  fields["small_big_arr"] = small_big_arr;
+  fields["select_small_big"] = select_small_big;
+  fields["select_small_fail"] = select_small_fail;
+  fields["double_up_var"] = double_up_var;
+  fields["double_win_var"] = double_win_var;
+}
+
+}  // namespace brightdraw::table

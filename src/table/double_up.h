@@ -1,0 +1,73 @@
+// The double-up game after a win: one card from a fresh 52-card deck, called big or small; a right
+// call doubles the amount at stake, a wrong one loses the hand's win; Collect takes the amount home.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace brightdraw::app {
+class ScreenController;
+}
+namespace brightdraw::engine {
+class Stage;
+}
+
+namespace brightdraw::table {
+
+class TableScreen;
+
+// Card value of a code for the calls: ace 1, two to ten 2 to 10, jack 11, queen 12, king 13.
+[[nodiscard]] constexpr int double_up_value(int code) {
+  const int rank = code % 13;
+  return rank == 0 ? 13 : rank;
+}
+// Small is ace to seven, big is seven to king: a seven makes either call right.
+[[nodiscard]] constexpr bool call_is_right(int value, bool big) {
+  return value == 7 || (big ? value >= 8 : value <= 6);
+}
+
+class DoubleUp {
+ public:
+  DoubleUp(app::ScreenController& game, TableScreen& table) : game_(game), table_(table) {}
+
+  // Title set-up: the game's fields to their start values.
+  void reset_state();
+  // The table set-up's steps for the panel (its coins animation, the panel and the `double_up` button).
+  void setup_table(engine::Stage& stage);
+  // Leaving the table: nothing of an unfinished game happens afterwards.
+  void stop_timers();
+  // The win settlement clears the guess flag at every win.
+  void clear_guess() { double_up_var = 0; }
+
+  void double_up_fun();
+  void collect_or_big_small();
+  void tim_big_nothing_fun();
+  void big_small_fun(bool small);
+  void shuffling_card_comp_fun();
+  void tim_rot_shuffl_card_fun();
+  void tim_big_nothing_reset_fun();
+  void collect_fun();
+  void collect_final_fun();
+  void tim_collect_function();
+
+  void dump(nlohmann::json& fields) const;
+
+ private:
+  void prepare_card();
+  void arm_calls(bool armed);
+  void stop_and_disarm_game_timers();
+  void restart_timer(const char* timer, const char* handler, void (DoubleUp::*fn)());
+
+  app::ScreenController& game_;
+  TableScreen& table_;
+
+  std::vector<int> small_big_arr;
+  int select_small_big = 0;   // the call: 0 small, 1 big
+  int select_small_fail = 0;  // the last call: 1 right, 0 wrong
+  int double_up_var = 0;      // 1 once a call was made in this game
+  std::int64_t double_win_var = 0;  // the amount at stake
+};
+
+}  // namespace brightdraw::table

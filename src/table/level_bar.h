@@ -1,0 +1,26 @@
+// The level bar: 100 pictures with marks at 1, 10, 20, ... 100. Each winning hand plays it from the
+// mark of the wins counted so far to the next mark, where it stands still.
+#pragma once
+
+#include "engine/stage.h"
+
+namespace brightdraw::table {
+
+// The mark for k wins towards the next level (0 to 10): picture 1 for 0, else 10 x k.
+[[nodiscard]] int level_mark(int wins);
+
+class LevelBar {
+ public:
+  // Frame scripts that stop a played bar on its target mark.
+  void install(engine::Element& bar);
+  // On entering a table: set still on the mark of the wins counted so far.
+  static void set_still(engine::Element& bar, int levels_between_var);
+  // The k-th winning hand since the last level (1 to 10): played from mark k - 1 (picture 1 for the
+  // first) up to mark k.
+  void play_step(engine::Element& bar, int k);
+
+ private:
+  int stop_at_ = 0;
+};
+
+}  // namespace brightdraw::table

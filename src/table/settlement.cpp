@@ -1,0 +1,109 @@
+// The settlement of a final hand: the payout, the messages and win displays, the run's counters,
+// the level bar, the saves of the balance, and the end-of-hand reset that readies the next hand.
+#include "app/screen_controller.h"
+#include "services/game_services.h"
+#include "services/rate_prompt.h"
+#include "table/messages.h"
+#include "table/pay_table_panel.h"
+#include "table/table_layout.h"
+#include "table/table_screen.h"
+#include "table/win_displays.h"
+
+namespace brightdraw::table {
+
+using engine::Element;
+using engine::Point;
+using engine::TweenProperty;
+namespace el = element;
+
+namespace {
+
+constexpr engine::Millis kDealAgainGrow = 200;
+// The run's winning hands at which the leaderboard hint's probe and the rating prompt are tried.
+constexpr int kLeaderboardHintWin = 3;
+constexpr int kRatePromptWin = 5;
+// At or below this balance (after the pending bet) the low-balance hint plays.
+constexpr std::int64_t kLowBalance = 5;
+
+}  // namespace
+
+void TableScreen::settle() {
+  hand_.scr_tmp = 0;
+  if (hand_.check == 0) {
+    stage_->get(el::kComments).text = message::kSorry;
+    Element& prompt = stage_->get(el::kDealAgain);
+    prompt.visible = true;
+    prompt.scale_x = 1;
+    prompt.scale_y = 0;
+    game_.tweens().to(prompt, TweenProperty::Scale, Point{1, 1}, kDealAgainGrow);
+  } else {
+    mark_row(*stage_, hand_.check);
+    ++game_.run.win_number;
+    taking_win_amount();
+  }
+  stage_->get(el::kDeal).visible = true;
+  game_.run.deal_want = 1;
+  game_.run.winning_earned += hand_.scr_tmp;
+  show_winning_earned();
+  save_score();
+  hand_.score1 = hand_.score;
+  game_reset();
+}
+
+void TableScreen::taking_win_amount() {
+  app::KeyValueStore& profile = game_.mySO();
+  game_.sounds().effect("win", game_.run.sound_var);
+  play_winning_star(*stage_);
+  open_you_win(*stage_);
+  hand_.scr_tmp = hand_.value[static_cast<std::size_t>(hand_.check - 1)];
+  stage_->get(el::kWinningText).text = std::to_string(hand_.scr_tmp);
+  hand_.score += hand_.scr_tmp;
+  stage_->get(el::kComments).text = message::kYouWin;
+  stage_->get(el::kWinnerKind).text =
+      std::string(machine_->rules.pay_table[static_cast<std::size_t>(hand_.check - 1)].name);
+  stage_->get(el::kDoubleUp).visible = true;
+  double_up_.clear_guess();
+  if (game_.run.win_number == kLeaderboardHintWin && !profile.has("leader_board_popup_var")) {
+    game_.game_services().check_network_fun();
+  }
+  if (game_.run.win_number == kRatePromptWin && profile.number("Rate_app_var") != 1) {
+    game_.rate_prompt().win_check_it_fun();
+  }
+  level_step();
+  profile.write();
+  stage_->get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));
+}
+
+void TableScreen::level_step() {
+  app::KeyValueStore& profile = game_.mySO();
+  const int k = static_cast<int>(profile.number("levels_between_var").value_or(0)) + 1;
+  profile.set("levels_between_var", k);
+  level_bar_.play_step(stage_->get(el::kLevelBar), k);
+  if (k >= 10) {
+    profile.set("levels_var", profile.number("levels_var").value_or(0) + 1);
+    profile.set("levels_between_var", 0);
+  }
+}
+
+void TableScreen::game_reset() {
+  save_score();
+  hand_.score1 = hand_.score;
+  show_bet_and_balance(hand_.score);
+  hand_.score -= hand_.bet_count;
+  clear_holds();
+  hand_.count = 0;
+  arm_bet_buttons(true);
+  stage_->get(el::kBetPlus).visible = true;
+  stage_->get(el::kBetMinus).visible = true;
+  const bool covered = hand_.score >= 0;
+  stage_->get(el::kDeal).visible = covered;
+  arm_deal(covered);
+  if (hand_.score <= kLowBalance) stage_->get(el::kCoinPlus).play_from(1);
+}
+
+void TableScreen::game_reset_again() {
+  clear_you_win(*stage_);
+  reset_winning_star(*stage_);
+}
+
+}  // namespace brightdraw::table

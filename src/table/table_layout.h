@@ -1,0 +1,72 @@
+// The elements of a table screen and their places in the 1280 x 720 design area, and the names by
+// which the table's code and the renderer know them.
+#pragma once
+
+#include <string>
+
+#include "engine/stage.h"
+#include "table/machine_traits.h"
+
+namespace brightdraw::table {
+
+namespace element {
+inline constexpr const char* kDeal = "deal";
+inline constexpr const char* kBetPlus = "bet_plus";
+inline constexpr const char* kBetMinus = "bet_minus";
+inline constexpr const char* kScoreTxt = "score_txt";
+inline constexpr const char* kBetTxt = "bet_txt";
+inline constexpr const char* kWinningEarnedTxt = "winning_earned_txt";
+inline constexpr const char* kLevelTxt = "level_txt";
+inline constexpr const char* kLevelBar = "level_bar";
+inline constexpr const char* kComments = "comments";
+inline constexpr const char* kDealAgain = "deal_again";
+inline constexpr const char* kCoinPlus = "coin_plus";
+inline constexpr const char* kConsBlinkWin = "cons_blink_win";
+inline constexpr const char* kDoubleUp = "double_up";
+inline constexpr const char* kYouWin = "you_win";
+inline constexpr const char* kWinningText = "winning_text";
+inline constexpr const char* kWinnerKind = "winner_kind";
+inline constexpr const char* kWinner = "winner";
+inline constexpr const char* kWinningStar = "winning_star";
+inline constexpr const char* kPayTable = "pay_table";
+inline constexpr const char* kPayTableInfo = "pay_table_info";
+inline constexpr const char* kClosingPay = "closing_pay";
+inline constexpr const char* kChipsButton = "chips_button";
+inline constexpr const char* kMaskFreechips = "mask_freechips";
+inline constexpr const char* kBuyFreeChips = "buy_free_chips";
+inline constexpr const char* kFreeChipsBttn = "free_chips_bttn";
+inline constexpr const char* kBackButton = "back_button";
+inline constexpr const char* kTimerMsgbox = "timer_msgbox";  // the free-chips countdown's, if present
+
+inline constexpr const char* kDoubleNothing = "double_nothing";
+inline constexpr const char* kCollectTxt = "collect_txt";
+inline constexpr const char* kCollect = "collect";
+inline constexpr const char* kCardShuffleAnimation = "card_shuffle_animation";
+inline constexpr const char* kShufflingCard = "shuffling_card";
+inline constexpr const char* kBig = "big";
+inline constexpr const char* kSmall = "small";
+inline constexpr const char* kBigSmallWin = "big_small_win";
+inline constexpr const char* kCollectCoins = "collect_coins";
+
+// The hold marker of a card (a slot or the double-up card): `<card>_hold_visible`.
+inline std::string hold_marker(std::string_view card) { return std::string(card) + "_hold_visible"; }
+// Star animations `starmove_1`..`starmove_5`, column marks `pay_1`..`pay_5`, row marks `win_1`...
+inline std::string starmove(int i) { return "starmove_" + std::to_string(i); }
+inline std::string column_mark(int bet) { return "pay_" + std::to_string(bet); }
+inline std::string row_mark(int row) { return "win_" + std::to_string(row); }
+}  // namespace element
+
+// Picture counts that the code relies on.
+inline constexpr int kCardPictures = 58;      // faces 1..53, backs 54..56, entry face 58
+inline constexpr int kLevelBarPictures = 100;
+inline constexpr int kYouWinPictures = 6;     // stops at picture 6 with its texts
+inline constexpr int kDoubleUpFaceDown = 54;
+
+// The chips pull-down's two places, in the coordinates of `mask_freechips`.
+inline constexpr engine::Point kPullDownClosed{150, -250};
+inline constexpr engine::Point kPullDownOpen{150, 125};
+
+// Adds every element of the table of `machine` to its stage.
+void build_table_layout(engine::Stage& stage, const MachineTraits& machine);
+
+}  // namespace brightdraw::table
