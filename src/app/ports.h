@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/app_host.h"
+#include "platform/facebook.h"
 #include "platform/random.h"
+#include "platform/rewarded_video.h"
 #include "platform/secure_store.h"
 #include "platform/sound.h"
 #include "platform/store_files.h"
@@ -19,6 +21,8 @@ struct Ports {
   platform::WallClock* wall_clock = nullptr;
   platform::Sound* sound = nullptr;
   platform::AppHost* host = nullptr;
+  platform::Facebook* facebook = nullptr;
+  platform::RewardedVideo* video = nullptr;
 };
 
 }  // namespace brightdraw::app

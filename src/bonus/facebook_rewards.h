@@ -1,15 +1,83 @@
-// The free-chips page's Facebook share and invite rewards. Hooks called by the set-ups; still to be built.
+// The free-chips page and its Facebook rewards: the page's opening and closing, 30 chips a share (20
+// rewarded shares a UTC day), 1000 chips for each invited friend who later uses the game, log-out.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/component.h"
+#include "app/key_value_store.h"
+#include "platform/facebook.h"
+
+namespace brightdraw::engine {
+class Stage;
+}
 
 namespace brightdraw::bonus {
+
+inline constexpr const char* kInviteStore = "Invite_Friends";
+inline constexpr std::int64_t kShareReward = 30;
+inline constexpr std::int64_t kInviteReward = 1000;  // per rewarded friend
+inline constexpr std::int64_t kRewardedSharesPerDay = 20;
 
 class FacebookRewards final : public app::Component {
  public:
   using Component::Component;
-  void setup_lobby() {}  // lobby set-up: the page hidden and wired, the invite store opened
-  void setup_table() {}  // table set-up: the page hidden and its buttons armed
+  ~FacebookRewards() override;
+
+  void build_stage(app::Stages& stages) override;
+  void dump(nlohmann::json& fields) const override;
+
+  void setup_lobby();  // lobby set-up: the page hidden and wired, the invite store opened
+  void setup_table();  // table set-up: the page hidden and its buttons armed
+
+  // --- the page
+  void free_chips_page_come_fun();
+  void get_freechips_close_fun();
+
+  // --- sharing
+  void shareYourGamefN();
+  void onSessionOpened_1(bool success, bool userCancelled, const std::string& error);
+  void check_daily_rewards();
+  void errorHandler(const platform::FacebookShare& answer);
+  void got_chips_by_share_on_facebook();
+  void faceboookshare_freechips_claim_fun();
+  void tim_share_coins_function();
+  void no_chips_by_share_on_facebook();
+  void no_chips_by_share_on_facebook_ok_agree();
+
+  // --- inviting
+  void invait_frds();
+  void onSessionOpened_2(bool success, bool userCancelled, const std::string& error);
+  void facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids);
+  void inviteFriends_install_ChkingfN();
+  void onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer);
+  void inviteDuplication_ChkingfN();
+  void invite_freechips_fun();
+  void faceboookinvite_freechips_claim_fun();
+  void tim_invite_coins_function();
+
+  // --- log-out
+  void onBtnDisconnect();
+
+  [[nodiscard]] const std::vector<std::string>& installed_array() const { return installed_array_; }
+  [[nodiscard]] const std::vector<std::string>& invite_Array() const { return invite_Array_; }
+
+ private:
+  platform::Facebook& client();
+  void open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&));
+  void arm_page_buttons(engine::Stage& stage);
+  void show_logout(bool shown);
+  void attach_timer_handlers();
+  [[nodiscard]] std::vector<std::string> stored_ids() const;
+  void save_ids(const std::vector<std::string>& ids);  // "array" set and the invite store written
+
+  std::unique_ptr<app::KeyValueStore> fbObject_;
+  std::vector<std::string> installed_array_;
+  std::vector<std::string> invite_Array_;
 };
 
 }  // namespace brightdraw::bonus

@@ -1,15 +1,60 @@
-// Rewarded-video chips. Hooks called by the set-ups; still to be built.
+// Rewarded-video chips: the client set up on every lobby and table entry, a video played from the
+// free-chips page, 75 chips claimed after a successful one, and the running count of the rewards
+// the network announces, kept in the encrypted store.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "app/component.h"
 
+namespace brightdraw::engine {
+class Stage;
+}
+namespace brightdraw::platform {
+class RewardedVideo;
+}
+
 namespace brightdraw::bonus {
+
+inline constexpr std::int64_t kVideoReward = 75;
+inline constexpr const char* kVideoAppVersion = "1.0";
 
 class VideoRewards final : public app::Component {
  public:
   using Component::Component;
-  void setup_lobby() {}  // `ADCTest` and `playV4VC` wiring
-  void setup_table() {}
+
+  void dump(nlohmann::json& fields) const override;
+
+  void setup_lobby();
+  void setup_table();
+  // Opening the free-chips page attaches `tim_video_coins_function` again.
+  void attach_timer_handler();
+
+  void ADCTest();
+  void playV4VC();
+  void handleAdStart(bool success);
+  void handleAdFinish(bool success);
+  void handleV4VCEvent(bool success, const std::string& name, std::int32_t amount);
+  void handleAdAvailabilityChange(bool available, const std::string& zone);
+  void got_chips_video_freechips();
+  void video_freechips_claim_fun();
+  void tim_video_coins_function();
+  void resetV4VCCounter();
+  void updateButtonText(bool available, const std::string& zone);
+
+  [[nodiscard]] const std::string& cur_v4vc_name() const { return cur_v4vc_name_; }
+  [[nodiscard]] std::int32_t cur_v4vc_amount() const { return cur_v4vc_amount_; }
+
+ private:
+  platform::RewardedVideo& client();
+  void arm_button_and_panel(engine::Stage& stage);
+
+  std::string cur_app_id_;
+  std::string cur_video_zone_;
+  std::string cur_v4vc_zone_;
+  std::string cur_v4vc_name_;
+  std::int32_t cur_v4vc_amount_ = 0;
 };
 
 }  // namespace brightdraw::bonus

@@ -28,6 +28,8 @@ Harness::~Harness() = default;
 void Harness::boot() {
   game_.reset();
   host_ = std::make_unique<FakeHost>();
+  facebook_ = std::make_unique<FakeFacebook>(calls_);
+  video_ = std::make_unique<FakeVideo>(calls_);
   loop_ = std::make_unique<engine::EventLoop>();
   app::Ports ports;
   ports.store_files = files_.get();
@@ -36,6 +38,8 @@ void Harness::boot() {
   ports.wall_clock = &clock_;
   ports.sound = &sound_;
   ports.host = host_.get();
+  ports.facebook = facebook_.get();
+  ports.video = video_.get();
   game_ = std::make_unique<app::ScreenController>(*loop_, ports, options_.config);
   game_->start();
 }

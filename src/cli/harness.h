@@ -15,6 +15,8 @@
 
 #include "app/config.h"
 #include "app/screen_controller.h"
+#include "cli/fake_facebook.h"
+#include "cli/fake_video.h"
 #include "cli/fakes.h"
 #include "engine/event_loop.h"
 #include "platform/store_files.h"
@@ -67,6 +69,9 @@ class Harness {
   FakeWallClock& wall_clock() { return clock_; }
   FakeHost& host() { return *host_; }
   CallLog& calls() { return calls_; }
+  FakeFacebook& facebook() { return *facebook_; }
+  FakeVideo& video() { return *video_; }
+  MemorySecureStore& secure_store() { return secure_; }
   platform::StoreFiles& store_files() { return *files_; }
   [[nodiscard]] const std::string& data_dir() const { return options_.data_dir; }
   [[nodiscard]] bool ended() const { return game_->quit_requested(); }
@@ -83,6 +88,8 @@ class Harness {
   CallLog calls_;
   std::unique_ptr<platform::StoreFiles> files_;
   std::unique_ptr<FakeHost> host_;
+  std::unique_ptr<FakeFacebook> facebook_;  // made anew with each run, so no answer outlives it
+  std::unique_ptr<FakeVideo> video_;
   std::unique_ptr<engine::EventLoop> loop_;
   std::unique_ptr<app::ScreenController> game_;
   struct Answer {

@@ -1,0 +1,319 @@
+// The free-chips page's Facebook half: opening and closing the page, the share and invite rewards
+// with their panels and timers, and log-out. Answers of the client arrive later and act on the
+// screen that shows when they come.
+#include "bonus/facebook_rewards.h"
+
+#include "app/popup_tweens.h"
+#include "app/screen_controller.h"
+#include "bonus/day_number.h"
+#include "bonus/facebook_ids.h"
+#include "bonus/free_chips_countdown.h"
+#include "bonus/free_chips_page.h"
+#include "bonus/video_rewards.h"
+#include "engine/stage.h"
+
+namespace brightdraw::bonus {
+
+namespace {
+
+const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
+constexpr const char* kFriendsPath = "me/friends";
+
+template <typename Handler>
+void on_tap(engine::Stage& stage, const char* element, const char* name, Handler handler) {
+  stage.get(element).on_tap.attach(name, [handler](const engine::PointerEvent&) { handler(); });
+}
+
+}  // namespace
+
+FacebookRewards::~FacebookRewards() = default;
+
+void FacebookRewards::build_stage(app::Stages& stages) { build_free_chips_page(stages); }
+
+platform::Facebook& FacebookRewards::client() { return *game_.ports().facebook; }
+
+// --- set-ups
+
+void FacebookRewards::setup_lobby() {
+  engine::Stage& lobby = game_.stage(app::Screen::Lobby);
+  lobby.get("get_freechips_page").visible = false;
+  on_tap(lobby, "free_chips", "free_chips_page_come_fun", [this] { free_chips_page_come_fun(); });
+  on_tap(lobby, "get_freechips_close", "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+
+  fbObject_ = std::make_unique<app::KeyValueStore>(*game_.ports().store_files, kInviteStore);
+  installed_array_.clear();
+  invite_Array_.clear();
+  if (!fbObject_->text_list("array")) fbObject_->set("array", std::vector<std::string>{});
+
+  client().init(game_.config().facebook_app_id, true);
+  arm_page_buttons(lobby);
+  check_daily_rewards();
+
+  game_.timers().get("tim_share_coins").on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
+  coins_at_rest(lobby.get("coins_for_claim_for_share"));
+  lobby.get("faceboookshare_freechips").visible = false;
+  lobby.get("no_faceboookshare_freechips").visible = false;
+
+  game_.timers().get("tim_invite_coins").on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  coins_at_rest(lobby.get("coins_for_claim_for_invite"));
+  lobby.get("faceboookinvite_freechips").visible = false;
+}
+
+void FacebookRewards::setup_table() {
+  engine::Stage& table = game_.current_stage();
+  table.get("get_freechips_page").visible = false;
+  // The chips pull-down is the table's; its button opens the page once it is there.
+  if (engine::Element* open = table.find("free_chips_bttn")) {
+    open->on_tap.attach("free_chips_page_come_fun", [this](const engine::PointerEvent&) { free_chips_page_come_fun(); });
+  }
+  on_tap(table, "get_freechips_close", "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+  arm_page_buttons(table);
+  coins_at_rest(table.get("coins_for_claim_for_share"));
+  coins_at_rest(table.get("coins_for_claim_for_invite"));
+}
+
+void FacebookRewards::arm_page_buttons(engine::Stage& stage) {
+  on_tap(stage, "fbDisconnect", "onBtnDisconnect", [this] { onBtnDisconnect(); });
+  stage.get("shareGame").on_down.attach("shareYourGamefN", [this](const engine::PointerEvent&) { shareYourGamefN(); });
+  on_tap(stage, "invaiting", "invait_frds", [this] { invait_frds(); });
+  on_tap(stage, "ok_agree", "no_chips_by_share_on_facebook_ok_agree", [this] { no_chips_by_share_on_facebook_ok_agree(); });
+}
+
+// --- the page
+
+void FacebookRewards::free_chips_page_come_fun() {
+  engine::Stage& stage = game_.current_stage();
+  game_.click();
+  for (const char* panel : {"faceboookshare_freechips", "faceboookinvite_freechips", "no_faceboookshare_freechips",
+                            "video_freechips"}) {
+    stage.get(panel).visible = false;
+  }
+  attach_timer_handlers();
+  coins_at_rest(stage.get("coins_for_claim_for_video"));
+  app::animation_open_fun(game_.tweens(), stage.get("get_freechips_page"));
+  game_.free_chips().coins_blink_win_var = 0;
+  if (game_.mySO().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
+  show_logout(game_.mySO().number("facebook_connected").value_or(0) == 1);
+}
+
+void FacebookRewards::attach_timer_handlers() {
+  game_.timers().get("tim_share_coins").on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
+  game_.timers().get("tim_invite_coins").on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  game_.video().attach_timer_handler();
+}
+
+void FacebookRewards::get_freechips_close_fun() {
+  game_.click();
+  app::animation_close_fun(game_.tweens(), game_.current_stage().get("get_freechips_page"), [this] {
+    if (game_.table_showing() && game_.free_chips().coins_blink_win_var == 1) game_.free_chips().blink_balance();
+  });
+}
+
+void FacebookRewards::show_logout(bool shown) {
+  if (engine::Stage* stage = page_stage(game_)) {
+    stage->get("fbDisconnect").visible = shown;
+    stage->get("logout_temp").visible = shown;
+  }
+}
+
+void FacebookRewards::open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&)) {
+  client().open_read_login(kReadPermissions, [this, on_answer](const platform::FacebookLogin& login) {
+    (this->*on_answer)(login.success, login.user_cancelled, login.error);
+  });
+}
+
+// --- sharing
+
+void FacebookRewards::shareYourGamefN() {
+  game_.click();
+  open_login(&FacebookRewards::onSessionOpened_1);
+}
+
+void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const std::string& error) {
+  // A failed or cancelled login changes nothing, whatever it says.
+  (void)userCancelled;
+  (void)error;
+  if (!success) return;
+  game_.mySO().set("facebook_connected", 1);
+  game_.mySO().write();
+  show_logout(true);
+  check_daily_rewards();
+  if (game_.mySO().number("share_number").value_or(0) < kRewardedSharesPerDay) {
+    const std::string& link = game_.config().store_page_url;
+    auto answer = [this](const platform::FacebookShare& share) { errorHandler(share); };
+    if (client().can_show_native_share()) {
+      client().share_link(link, answer);
+    } else {
+      client().web_dialog("feed", {{"link", link}}, answer);
+    }
+  } else {
+    no_chips_by_share_on_facebook();
+  }
+}
+
+void FacebookRewards::check_daily_rewards() {
+  app::KeyValueStore& profile = game_.mySO();
+  const std::int64_t today = day_number(game_.ports().wall_clock->epoch_ms());
+  if (!profile.number("saving_date")) {
+    profile.set("saving_date", today);
+    profile.set("share_number", 0);
+  }
+  // Either way: a clock put back starts a new count too.
+  if (today != *profile.number("saving_date")) {
+    profile.set("share_number", 0);
+    profile.set("saving_date", today);
+    profile.write();
+  }
+}
+
+void FacebookRewards::errorHandler(const platform::FacebookShare& answer) {
+  if (answer.cancel.has_value()) return;
+  app::KeyValueStore& profile = game_.mySO();
+  profile.set("share_number", profile.number("share_number").value_or(0) + 1);  // saved by the claim's write
+  got_chips_by_share_on_facebook();
+}
+
+void FacebookRewards::got_chips_by_share_on_facebook() {
+  engine::Stage* stage = page_stage(game_);
+  if (!stage) return;
+  app::pop_up(game_.tweens(), stage->get("faceboookshare_freechips"));
+  on_tap(*stage, "claim_1", "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
+}
+
+void FacebookRewards::faceboookshare_freechips_claim_fun() {
+  engine::Stage& stage = game_.current_stage();
+  game_.click();
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  credit_reward(game_, kShareReward);
+  game_.timers().get("tim_share_coins").restart();
+  coins_shown(stage.get("coins_for_claim_for_share"));
+  stage.get("claim_1").on_tap.detach("faceboookshare_freechips_claim_fun");
+}
+
+void FacebookRewards::tim_share_coins_function() {
+  if (engine::Stage* stage = page_stage(game_)) {
+    stage->get("faceboookshare_freechips").visible = false;
+    coins_at_rest(stage->get("coins_for_claim_for_share"));
+  }
+}
+
+void FacebookRewards::no_chips_by_share_on_facebook() {
+  if (engine::Stage* stage = page_stage(game_)) app::pop_up(game_.tweens(), stage->get("no_faceboookshare_freechips"));
+}
+
+void FacebookRewards::no_chips_by_share_on_facebook_ok_agree() {
+  game_.click();
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  game_.current_stage().get("no_faceboookshare_freechips").visible = false;
+}
+
+// --- inviting
+
+void FacebookRewards::invait_frds() {
+  game_.click();
+  open_login(&FacebookRewards::onSessionOpened_2);
+}
+
+void FacebookRewards::onSessionOpened_2(bool success, bool userCancelled, const std::string& error) {
+  (void)userCancelled;
+  (void)error;
+  if (!success) return;
+  game_.mySO().set("facebook_connected", 1);
+  game_.mySO().write();
+  show_logout(true);
+  client().graph_request(kFriendsPath, {}, "GET",
+                         [this](const std::optional<std::vector<std::string>>& ids) { facebookIDRecieved(ids); });
+}
+
+void FacebookRewards::facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids) {
+  // A failed request is silent: no reward check and no dialog.
+  if (!friend_ids) return;
+  installed_array_ = *friend_ids;  // the first page of friends only
+  inviteFriends_install_ChkingfN();
+  client().request_dialog("apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
+                          [this](const std::optional<platform::FacebookInvite>& answer) { onInviteDialogFinished(answer); },
+                          true);
+}
+
+void FacebookRewards::inviteFriends_install_ChkingfN() {
+  invite_Array_ = stored_ids();
+  if (invite_Array_.empty()) return;
+  const int rewarded = remove_ids(invite_Array_, installed_array_);
+  app::KeyValueStore& profile = game_.mySO();
+  profile.set("invite_rewards", profile.number("invite_rewards").value_or(0) + rewarded);
+  save_ids(invite_Array_);
+  profile.write();
+}
+
+void FacebookRewards::onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer) {
+  if (!answer) return;
+  invite_Array_ = answer->recipients;
+  inviteDuplication_ChkingfN();
+  // A friend who already plays when invited never earns a reward.
+  std::vector<std::string> ids = stored_ids();
+  remove_ids(ids, installed_array_);
+  save_ids(ids);
+}
+
+void FacebookRewards::inviteDuplication_ChkingfN() {
+  save_ids(merge_ids(stored_ids(), invite_Array_));
+}
+
+void FacebookRewards::invite_freechips_fun() {
+  engine::Stage* stage = page_stage(game_);
+  if (!stage) return;
+  stage->get("reward_txt").text = std::to_string(game_.mySO().number("invite_rewards").value_or(0));
+  app::pop_up(game_.tweens(), stage->get("faceboookinvite_freechips"));
+  on_tap(*stage, "claim_2", "faceboookinvite_freechips_claim_fun", [this] { faceboookinvite_freechips_claim_fun(); });
+}
+
+void FacebookRewards::faceboookinvite_freechips_claim_fun() {
+  engine::Stage& stage = game_.current_stage();
+  app::KeyValueStore& profile = game_.mySO();
+  game_.click();
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  const std::int64_t friends = profile.number("invite_rewards").value_or(0);
+  profile.set("invite_rewards", 0);  // goes to the disk with the credit's write
+  credit_reward(game_, kInviteReward * friends);
+  game_.timers().get("tim_invite_coins").restart();
+  coins_shown(stage.get("coins_for_claim_for_invite"));
+  stage.get("claim_2").on_tap.detach("faceboookinvite_freechips_claim_fun");
+}
+
+void FacebookRewards::tim_invite_coins_function() {
+  if (engine::Stage* stage = page_stage(game_)) {
+    stage->get("faceboookinvite_freechips").visible = false;
+    coins_at_rest(stage->get("coins_for_claim_for_invite"));
+  }
+}
+
+// --- log-out
+
+void FacebookRewards::onBtnDisconnect() {
+  game_.click();
+  client().close_login();
+  const bool still_open = client().login_open();
+  show_logout(still_open);
+  game_.mySO().set("facebook_connected", still_open ? 1 : 0);  // saved by the next write
+}
+
+// --- the invite store
+
+std::vector<std::string> FacebookRewards::stored_ids() const {
+  if (!fbObject_) return {};
+  return fbObject_->text_list("array").value_or(std::vector<std::string>{});
+}
+
+void FacebookRewards::save_ids(const std::vector<std::string>& ids) {
+  if (!fbObject_) return;  // opened by the lobby, which every Facebook button is reached through
+  fbObject_->set("array", ids);
+  fbObject_->write();
+}
+
+void FacebookRewards::dump(nlohmann::json& fields) const {
+  fields["installed_array"] = installed_array_;
+  fields["invite_Array"] = invite_Array_;
+  fields["fbObject"] = fbObject_ ? fbObject_->contents() : nlohmann::json(nullptr);
+}
+
+}  // namespace brightdraw::bonus

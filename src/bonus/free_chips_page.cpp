@@ -1,0 +1,89 @@
+// The page's layout table in design coordinates (children centred relative to their parent's
+// top-left) and the shared claim steps.
+#include "bonus/free_chips_page.h"
+
+#include "app/chip_credit.h"
+#include "app/screen_controller.h"
+#include "bonus/free_chips_countdown.h"
+#include "engine/stage.h"
+
+namespace brightdraw::bonus {
+
+using engine::Point;
+
+namespace {
+
+struct Placement {
+  const char* parent;
+  const char* name;
+  Point centre;
+  double width;
+  double height;
+  int frames = 1;
+  bool hidden = false;
+  bool ignores_touches = false;
+};
+
+// Page 960 x 600 at the centre of the screen. Three offer buttons side by side; the reward and
+// message panels pop up over the middle one and leave the close button free.
+constexpr Placement kPage[] = {
+    {"", "get_freechips_page", {640, 360}, 960, 600, 1, true},
+    {"get_freechips_page", "get_freechips_close", {905, 55}, 80, 80},
+    {"get_freechips_page", "shareGame", {180, 300}, 250, 230},
+    {"get_freechips_page", "invaiting", {480, 300}, 250, 230},
+    {"get_freechips_page", "v4vc_button", {780, 300}, 250, 230},
+    {"get_freechips_page", "fbDisconnect", {130, 535}, 200, 70, 1, true},
+    {"get_freechips_page", "logout_temp", {130, 480}, 200, 36, 1, true, true},
+    {"get_freechips_page", "faceboookshare_freechips", {480, 300}, 480, 320, 1, true},
+    {"faceboookshare_freechips", "coins_for_claim_for_share", {240, 120}, 320, 170, 2, true, true},
+    {"faceboookshare_freechips", "claim_1", {240, 265}, 220, 70},
+    {"get_freechips_page", "no_faceboookshare_freechips", {480, 300}, 480, 320, 1, true},
+    {"no_faceboookshare_freechips", "ok_agree", {240, 265}, 220, 70},
+    {"get_freechips_page", "faceboookinvite_freechips", {480, 300}, 480, 320, 1, true},
+    {"faceboookinvite_freechips", "reward_txt", {240, 70}, 300, 70, 1, false, true},
+    {"faceboookinvite_freechips", "coins_for_claim_for_invite", {240, 150}, 320, 130, 2, true, true},
+    {"faceboookinvite_freechips", "claim_2", {240, 265}, 220, 70},
+    {"get_freechips_page", "video_freechips", {480, 300}, 480, 320, 1, true},
+    {"video_freechips", "coins_for_claim_for_video", {240, 120}, 320, 170, 2, true, true},
+    {"video_freechips", "claim_6", {240, 265}, 220, 70},
+};
+
+}  // namespace
+
+void build_free_chips_page(app::Stages& stages) {
+  stages.of(app::Screen::Lobby).add("", "free_chips", Point{1180, 60}, 170, 90);
+  for (app::Screen s : kFreeChipsPageScreens) {
+    engine::Stage& stage = stages.of(s);
+    for (const Placement& p : kPage) {
+      engine::Element& e = stage.add(p.parent, p.name, p.centre, p.width, p.height, p.frames);
+      e.visible = !p.hidden;
+      e.ignores_touches = p.ignores_touches;
+    }
+    // The page is the player's focus while it shows: nothing under it takes touches.
+    stage.get("get_freechips_page").modal = true;
+  }
+}
+
+engine::Stage* page_stage(app::ScreenController& game) {
+  for (app::Screen s : kFreeChipsPageScreens) {
+    if (game.screen() == s) return &game.current_stage();
+  }
+  return nullptr;
+}
+
+void coins_at_rest(engine::Element& coins) {
+  coins.hold(1);
+  coins.visible = false;
+}
+
+void coins_shown(engine::Element& coins) {
+  coins.hold(2);
+  coins.visible = true;
+}
+
+void credit_reward(app::ScreenController& game, std::int64_t chips) {
+  app::credit_chips(game, chips);
+  if (game.table_showing()) game.free_chips().coins_blink_win_var = 1;
+}
+
+}  // namespace brightdraw::bonus

@@ -1,0 +1,138 @@
+// The rewarded-video client's set-up and events, the video reward panel and the stored reward count.
+#include "bonus/video_rewards.h"
+
+#include "app/popup_tweens.h"
+#include "app/screen_controller.h"
+#include "bonus/free_chips_page.h"
+#include "bonus/v4vc_records.h"
+#include "engine/stage.h"
+#include "platform/rewarded_video.h"
+
+namespace brightdraw::bonus {
+
+platform::RewardedVideo& VideoRewards::client() { return *game_.ports().video; }
+
+void VideoRewards::setup_lobby() {
+  engine::Stage& lobby = game_.stage(app::Screen::Lobby);
+  ADCTest();
+  attach_timer_handler();  // the controller has just made `tim_video_coins` afresh
+  arm_button_and_panel(lobby);
+}
+
+void VideoRewards::setup_table() {
+  ADCTest();
+  attach_timer_handler();
+  arm_button_and_panel(game_.current_stage());
+}
+
+void VideoRewards::arm_button_and_panel(engine::Stage& stage) {
+  game_.use_single_touch_points();
+  stage.get("v4vc_button").on_tap.attach("playV4VC", [this](const engine::PointerEvent&) { playV4VC(); });
+  coins_at_rest(stage.get("coins_for_claim_for_video"));
+  stage.get("video_freechips").visible = false;
+}
+
+void VideoRewards::attach_timer_handler() {
+  game_.timers().get("tim_video_coins").on_tick.attach("tim_video_coins_function", [this] { tim_video_coins_function(); });
+}
+
+void VideoRewards::ADCTest() {
+  platform::RewardedVideo& video = client();
+  // Unsupported: no events and no configuration; the button then finds no video ready.
+  if (!video.supported()) return;
+  video.set_events({
+      .on_start = [this](bool success) { handleAdStart(success); },
+      .on_finish = [this](bool success) { handleAdFinish(success); },
+      .on_reward = [this](bool success, const std::string& name, std::int32_t amount) { handleV4VCEvent(success, name, amount); },
+      .on_availability = [this](bool available, const std::string& zone) { handleAdAvailabilityChange(available, zone); },
+  });
+  if (!video.is_ios()) {
+    // One zone serves both the videos and the reward announcements.
+    cur_app_id_ = game_.config().video_app_id;
+    cur_video_zone_ = game_.config().video_zone_id;
+    cur_v4vc_zone_ = game_.config().video_zone_id;
+  }
+  video.configure(kVideoAppVersion, cur_app_id_, cur_video_zone_, cur_v4vc_zone_);
+}
+
+void VideoRewards::playV4VC() {
+  game_.click();
+  if (client().video_ready(cur_video_zone_)) client().show_video(cur_video_zone_);
+}
+
+void VideoRewards::handleAdStart(bool success) { (void)success; }
+
+void VideoRewards::handleAdFinish(bool success) {
+  if (success) got_chips_video_freechips();
+}
+
+void VideoRewards::got_chips_video_freechips() {
+  engine::Stage* stage = page_stage(game_);
+  if (!stage) return;
+  app::pop_up(game_.tweens(), stage->get("video_freechips"));
+  stage->get("claim_6").on_tap.attach("video_freechips_claim_fun",
+                                      [this](const engine::PointerEvent&) { video_freechips_claim_fun(); });
+}
+
+void VideoRewards::video_freechips_claim_fun() {
+  engine::Stage& stage = game_.current_stage();
+  game_.click();
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  credit_reward(game_, kVideoReward);  // whatever amount the network announced
+  game_.timers().get("tim_video_coins").restart();
+  coins_shown(stage.get("coins_for_claim_for_video"));
+  stage.get("claim_6").on_tap.detach("video_freechips_claim_fun");
+}
+
+void VideoRewards::tim_video_coins_function() {
+  if (engine::Stage* stage = page_stage(game_)) {
+    stage->get("video_freechips").visible = false;
+    coins_at_rest(stage->get("coins_for_claim_for_video"));
+  }
+}
+
+void VideoRewards::handleV4VCEvent(bool success, const std::string& name, std::int32_t amount) {
+  if (!success) return;
+  // The name is empty at launch, so the first reward of each run starts the count again.
+  if (name != cur_v4vc_name_) resetV4VCCounter();
+  // Wraps like the 32-bit count it is rather than overflowing.
+  cur_v4vc_amount_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(cur_v4vc_amount_) + static_cast<std::uint32_t>(amount));
+  game_.ports().secure_store->set(kV4vcAmountKey, encode_v4vc_amount(cur_v4vc_amount_));
+}
+
+void VideoRewards::resetV4VCCounter() {
+  platform::SecureStore& store = *game_.ports().secure_store;
+  cur_v4vc_name_ = client().reward_name(cur_v4vc_zone_);
+  store.set(kV4vcNameKey, encode_v4vc_name(cur_v4vc_name_));
+  cur_v4vc_amount_ = 0;
+  store.set(kV4vcAmountKey, encode_v4vc_amount(cur_v4vc_amount_));
+}
+
+void VideoRewards::handleAdAvailabilityChange(bool available, const std::string& zone) { updateButtonText(available, zone); }
+
+void VideoRewards::updateButtonText(bool available, const std::string& zone) {
+  // The button's look never changes; only the stored count is looked after here.
+  if (zone == cur_video_zone_) return;
+  if (zone != cur_v4vc_zone_ || !available) return;
+  platform::SecureStore& store = *game_.ports().secure_store;
+  const std::optional<platform::Bytes> name_record = store.get(kV4vcNameKey);
+  const std::optional<std::string> name = name_record ? decode_v4vc_name(*name_record) : std::nullopt;
+  if (!name) {
+    resetV4VCCounter();
+    return;
+  }
+  cur_v4vc_name_ = *name;
+  if (cur_v4vc_name_ != client().reward_name(cur_v4vc_zone_)) resetV4VCCounter();
+  const std::optional<platform::Bytes> amount_record = store.get(kV4vcAmountKey);
+  cur_v4vc_amount_ = amount_record ? decode_v4vc_amount(*amount_record).value_or(0) : 0;
+}
+
+void VideoRewards::dump(nlohmann::json& fields) const {
+  fields["cur_app_id"] = cur_app_id_;
+  fields["cur_video_zone"] = cur_video_zone_;
+  fields["cur_v4vc_zone"] = cur_v4vc_zone_;
+  fields["cur_v4vc_name"] = cur_v4vc_name_;
+  fields["cur_v4vc_amount"] = cur_v4vc_amount_;
+}
+
+}  // namespace brightdraw::bonus
