@@ -1,0 +1,187 @@
+// The wheel's page on the lobby, its day rule and its spin on the per-refresh step.
+#include "bonus/daily_bonus_wheel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/chip_credit.h"
+#include "app/popup_tweens.h"
+#include "app/screen_controller.h"
+#include "bonus/day_number.h"
+#include "bonus/wheel_prizes.h"
+
+namespace brightdraw::bonus {
+
+using app::Screen;
+using engine::Point;
+
+namespace {
+
+// The wheel's geometry in design units: markers sit on a ring, the pointer over the ring's top.
+constexpr double kWheelSize = 440;
+constexpr double kMarkerRing = 150;  // from the wheel's centre to each marker's centre
+constexpr double kMarkerSize = 60;
+constexpr double kPointerSize = 30;
+constexpr Point kWheelCentre{310, 300};  // in the page
+
+std::string marker_name(int row) { return "obj_" + std::to_string(row + 1); }
+
+// Bounding boxes overlap (touching edges do not count).
+bool boxes_overlap(const engine::Element& a, const engine::Element& b) {
+  const Point ca = a.absolute_centre();
+  const Point cb = b.absolute_centre();
+  const double reach_x = (a.width * std::abs(a.scale_x) + b.width * std::abs(b.scale_x)) / 2;
+  const double reach_y = (a.height * std::abs(a.scale_y) + b.height * std::abs(b.scale_y)) / 2;
+  return std::abs(ca.x - cb.x) < reach_x && std::abs(ca.y - cb.y) < reach_y;
+}
+
+}  // namespace
+
+void DailyBonusWheel::build_stage(app::Stages& stages) {
+  engine::Stage& lobby = stages.of(Screen::Lobby);
+  // Only the page's buttons take touches: the lobby stays usable around them while the wheel shows.
+  auto& page = lobby.add("", "spin_page", Point{640, 360}, 620, 700);
+  page.visible = false;
+  page.ignores_touches = true;
+  auto& wheel = lobby.add("spin_page", "mid_crc", kWheelCentre, kWheelSize, kWheelSize);
+  wheel.ignores_touches = true;
+  for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
+    auto& marker = lobby.add("mid_crc", marker_name(row), Point{}, kMarkerSize, kMarkerSize);
+    marker.text = std::to_string(kWheelRows[static_cast<size_t>(row)].prize);
+    marker.ignores_touches = true;
+  }
+  lobby.add("spin_page", "hit_obj", Point{kWheelCentre.x, kWheelCentre.y - kMarkerRing}, kPointerSize, kPointerSize)
+      .ignores_touches = true;
+  auto& caption = lobby.add("spin_page", "you_won_title", kWheelCentre, 380, 110, 4);
+  caption.visible = false;
+  caption.ignores_touches = true;
+  auto& coins = lobby.add("spin_page", "coins_spin", kWheelCentre, 600, 600, 12);
+  coins.visible = false;
+  coins.ignores_touches = true;
+  lobby.add("spin_page", "play_button", Point{310, 640}, 240, 80);
+  lobby.add("spin_page", "remove_butn", Point{580, 40}, 70, 70);
+  set_rotation(0);
+}
+
+void DailyBonusWheel::dump(nlohmann::json& fields) const {
+  fields["rotation_no"] = rotation_no;
+  fields["numb_add"] = numb_add;
+  fields["f1"] = f1;
+  fields["f2"] = f2;
+  fields["mid_crc_rotation"] = rotation_;
+}
+
+engine::Stage& DailyBonusWheel::lobby() { return game_.stage(Screen::Lobby); }
+
+void DailyBonusWheel::set_rotation(double degrees) {
+  rotation_ = degrees;
+  // The stage has no rotation of its own: each marker is placed where the turn carries it, so the
+  // overlap with the pointer is tested on the markers as they stand.
+  engine::Stage& page = lobby();
+  for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
+    const double angle = (marker_rest_angle(row) + degrees) * std::numbers::pi / 180;
+    engine::Element& marker = page.get(marker_name(row));
+    marker.x = kWheelSize / 2 + kMarkerRing * std::sin(angle);
+    marker.y = kWheelSize / 2 - kMarkerRing * std::cos(angle);
+  }
+}
+
+void DailyBonusWheel::setup_lobby() {
+  engine::Stage& page = lobby();
+  // The wheel sound is made from its resource by the sound board on each play.
+  f1 = 0;
+  f2 = 0;
+  page.get("spin_page").visible = false;
+  game_.timers().get("tim_daily_bonus_coins").on_tick.attach("tim_daily_bonus_coins_function",
+                                                             [this] { tim_daily_bonus_coins_function(); });
+  engine::Element& coins = page.get("coins_spin");
+  coins.hold(1);
+  coins.visible = false;
+  check_daily_bonus_rewards();
+  if (game_.mySO().number("check_daily_bonus") == 1) get_howmuch_bonus();
+  page.get("you_won_title").visible = false;
+  // The page comes back as drawn on each visit: the play button shown, the wheel at rest.
+  page.get("play_button").visible = true;
+  set_rotation(0);
+  page.get("play_button").on_tap.attach("play_button_fn", [this](auto&) { play_button_fn(); });
+  page.get("remove_butn").on_tap.attach("close_spin_page_fun", [this](auto&) { close_spin_page_fun(); });
+}
+
+void DailyBonusWheel::check_daily_bonus_rewards() {
+  app::KeyValueStore& profile = game_.mySO();
+  const std::int64_t today = day_number(game_.ports().wall_clock->epoch_ms());
+  const std::optional<std::int64_t> granted = profile.number("saving_date_daily_bonus");
+  if (!granted) {
+    profile.set("saving_date_daily_bonus", today);
+    profile.set("check_daily_bonus", 1);
+    profile.write();
+  } else if (today > *granted) {
+    // One spin however many days were skipped; the store sees it with the next write.
+    profile.set("saving_date_daily_bonus", today);
+    profile.set("check_daily_bonus", 1);
+  }
+}
+
+void DailyBonusWheel::get_howmuch_bonus() { app::pop_up(game_.tweens(), lobby().get("spin_page")); }
+
+void DailyBonusWheel::play_button_fn() {
+  engine::Stage& page = lobby();
+  game_.click();
+  const double u = game_.ports().random->uniform(platform::RandomPurpose::Wheel);
+  const auto k = std::clamp(static_cast<int>(u * static_cast<double>(kWheelRows.size())), 0,
+                            static_cast<int>(kWheelRows.size()) - 1);
+  const WheelRow& row = kWheelRows[static_cast<size_t>(k)];
+  numb_add = row.prize;
+  rotation_no = row.speed;
+  set_rotation(0);
+  page.get("play_button").visible = false;
+  page.get("you_won_title").visible = false;
+  game_.loop().on_frame.attach("rotate_fn", [this] { rotate_fn(); });
+  game_.mySO().set("check_daily_bonus", 0);  // spent from now on, whatever happens next
+}
+
+void DailyBonusWheel::rotate_fn() {
+  engine::Stage& page = lobby();
+  rotation_no -= kWheelSlowdown;
+  set_rotation(rotation_ + rotation_no);
+  const engine::Element& pointer = page.get("hit_obj");
+  for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
+    if (boxes_overlap(page.get(marker_name(row)), pointer)) f1 = row + 1;
+  }
+  if (f2 != f1) game_.sounds().effect("wheel_sound", game_.run.sound_var);
+  f2 = f1;
+  if (rotation_no > kWheelStopSpeed) return;
+  game_.sounds().effect("claim_sound", game_.run.sound_var);
+  stop_turning();
+  engine::Element& caption = page.get("you_won_title");
+  caption.visible = true;
+  caption.hold(caption_picture_of(numb_add));
+  app::credit_chips(game_, numb_add);
+  engine::Element& coins = page.get("coins_spin");
+  coins.visible = true;
+  coins.play_from(1);
+  game_.timers().get("tim_daily_bonus_coins").restart();
+}
+
+void DailyBonusWheel::stop_turning() { game_.loop().on_frame.detach("rotate_fn"); }
+
+void DailyBonusWheel::tim_daily_bonus_coins_function() {
+  stop_turning();
+  lobby().get("spin_page").visible = false;
+}
+
+void DailyBonusWheel::close_spin_page_fun() {
+  engine::Stage& page = lobby();
+  game_.click();
+  page.get("spin_page").visible = false;
+  engine::Element& coins = page.get("coins_spin");
+  coins.hold(1);
+  coins.visible = false;
+  stop_turning();
+}
+
+void DailyBonusWheel::leave_lobby() { stop_turning(); }
+
+}  // namespace brightdraw::bonus
