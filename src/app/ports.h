@@ -4,11 +4,17 @@
 
 #include "platform/app_host.h"
 #include "platform/facebook.h"
+#include "platform/game_services_client.h"
+#include "platform/http.h"
+#include "platform/interstitial_ads.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/rewarded_video.h"
 #include "platform/secure_store.h"
 #include "platform/sound.h"
 #include "platform/store_files.h"
+#include "platform/time_zone.h"
+#include "platform/url_opener.h"
 #include "platform/wall_clock.h"
 
 namespace brightdraw::app {
@@ -23,6 +29,12 @@ struct Ports {
   platform::AppHost* host = nullptr;
   platform::Facebook* facebook = nullptr;
   platform::RewardedVideo* video = nullptr;
+  platform::GameServicesClient* game_services = nullptr;
+  platform::InterstitialAds* interstitial_ads = nullptr;
+  platform::Notifications* notifications = nullptr;
+  platform::TimeZone* time_zone = nullptr;
+  platform::Http* http = nullptr;
+  platform::UrlOpener* url_opener = nullptr;
 };
 
 }  // namespace brightdraw::app

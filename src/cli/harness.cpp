@@ -10,7 +10,10 @@
 namespace brightdraw::cli {
 
 Harness::Harness(HarnessOptions options)
-    : options_(std::move(options)), random_(options_.seed), clock_(options_.now_ms) {
+    : options_(std::move(options)),
+      random_(options_.seed),
+      clock_(options_.now_ms),
+      time_zone_(options_.utc_offset_minutes) {
   files_ = std::make_unique<host::DirectoryStoreFiles>(options_.data_dir);
   random_.set_deck_source([this] {
     // The deck is the table's `shufle_arr`, read as the dumps show it.
@@ -28,6 +31,9 @@ Harness::~Harness() = default;
 void Harness::boot() {
   game_.reset();
   host_ = std::make_unique<FakeHost>();
+  game_services_ = std::make_unique<FakeGameServices>(calls_);
+  interstitial_ads_ = std::make_unique<FakeInterstitialAds>(calls_);
+  http_ = std::make_unique<FakeHttp>(calls_);
   facebook_ = std::make_unique<FakeFacebook>(calls_);
   video_ = std::make_unique<FakeVideo>(calls_);
   loop_ = std::make_unique<engine::EventLoop>();
@@ -38,6 +44,12 @@ void Harness::boot() {
   ports.wall_clock = &clock_;
   ports.sound = &sound_;
   ports.host = host_.get();
+  ports.game_services = game_services_.get();
+  ports.interstitial_ads = interstitial_ads_.get();
+  ports.notifications = &notifications_;
+  ports.time_zone = &time_zone_;
+  ports.http = http_.get();
+  ports.url_opener = &url_opener_;
   ports.facebook = facebook_.get();
   ports.video = video_.get();
   game_ = std::make_unique<app::ScreenController>(*loop_, ports, options_.config);
@@ -145,6 +157,8 @@ nlohmann::json Harness::dump(const std::vector<std::string>& element_names) {
   out["timers"] = timers;
   out["sounds"] = game_->sounds().take_journal();
   out["calls"] = calls_.take();
+  out["reminders"] = notifications_.dump(time_zone_);
+  out["opened"] = url_opener_.opened();
   out["quit"] = game_->quit_requested() || host_->quit_called();
   return out;
 }

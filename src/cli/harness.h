@@ -17,6 +17,12 @@
 #include "app/screen_controller.h"
 #include "cli/fake_facebook.h"
 #include "cli/fake_video.h"
+#include "cli/fake_game_services.h"
+#include "cli/fake_http.h"
+#include "cli/fake_interstitial_ads.h"
+#include "cli/fake_notifications.h"
+#include "cli/fake_time_zone.h"
+#include "cli/fake_url_opener.h"
 #include "cli/fakes.h"
 #include "engine/event_loop.h"
 #include "platform/store_files.h"
@@ -28,6 +34,7 @@ struct HarnessOptions {
   std::uint64_t seed = 1;
   std::int64_t now_ms = 1798761600000;  // 2027-01-01 00:00 UTC
   app::Config config;
+  int utc_offset_minutes = 0;  // the local time zone of the run
 };
 
 // A bad step of a script or a test: unknown element, bad argument, a card not in the deck.
@@ -69,6 +76,12 @@ class Harness {
   FakeWallClock& wall_clock() { return clock_; }
   FakeHost& host() { return *host_; }
   CallLog& calls() { return calls_; }
+  FakeGameServices& game_services() { return *game_services_; }
+  FakeInterstitialAds& interstitial_ads() { return *interstitial_ads_; }
+  FakeHttp& http() { return *http_; }
+  FakeNotifications& notifications() { return notifications_; }
+  FakeUrlOpener& url_opener() { return url_opener_; }
+  FixedOffsetTimeZone& time_zone() { return time_zone_; }
   FakeFacebook& facebook() { return *facebook_; }
   FakeVideo& video() { return *video_; }
   MemorySecureStore& secure_store() { return secure_; }
@@ -86,6 +99,13 @@ class Harness {
   FakeSound sound_;
   MemorySecureStore secure_;
   CallLog calls_;
+  FixedOffsetTimeZone time_zone_;
+  FakeNotifications notifications_;  // the device's scheduler outlives a run
+  FakeUrlOpener url_opener_{calls_};
+  // Made anew with each run, since they hold the old run's handlers.
+  std::unique_ptr<FakeGameServices> game_services_;
+  std::unique_ptr<FakeInterstitialAds> interstitial_ads_;
+  std::unique_ptr<FakeHttp> http_;
   std::unique_ptr<platform::StoreFiles> files_;
   std::unique_ptr<FakeHost> host_;
   std::unique_ptr<FakeFacebook> facebook_;  // made anew with each run, so no answer outlives it

@@ -1,21 +1,51 @@
-// Game-services sign-in and the leaderboard. Hooks called by the set-ups; still to be built.
+// Game-services sign-in and the leaderboard: the sign-in answer kept in the profile, the score post,
+// the tables' leaderboard button, and the pointing hand that invites the player, once, to open the
+// leaderboard after the third win of a run when signed in and online.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "app/component.h"
+#include "platform/game_services_client.h"
+#include "platform/http.h"
 
 namespace brightdraw::services {
+
+inline constexpr int kHandAnimationPictures = 12;
 
 class GameServices final : public app::Component {
  public:
   using Component::Component;
-  void init() {}                    // the title's sign-in button starts the sign-in, not waited for
-  void set_leaderboard_id() {}      // title set-up
-  void setup_lobby() {}             // `leader_board_click_var` = 0
-  void setup_table() {}             // `leaderboard_btn` armed
-  void check_network_fun() {}       // the connectivity probe, tried at the run's third winning hand
-  void submit_score(std::int64_t winning_earned) { (void)winning_earned; }  // the score post at a deal-again
+
+  void build_stage(app::Stages& stages) override;
+  void dump(nlohmann::json& fields) const override;
+
+  // The title's sign-in button: the client fetched, its events attached, initialised (signs in by itself).
+  void init();
+  // Title set-up: offline until a probe says otherwise; `LEADERBOARD_ID` from configuration.
+  void set_leaderboard_id();
+  void setup_lobby();  // `leader_board_click_var` = 0
+  void setup_table();  // the hand hidden and passing touches through; `leaderboard_btn` armed
+
+  // The single game-services client, created on first use and shared with the interstitial adverts.
+  platform::GameServicesClient& client();
+
+  void onGooglePlayGames(platform::GameServicesResponse response);
+  void display_leaderboard();
+  void check_network_fun();
+  void internet_enable_fun();
+  void ioerror_internet_enable_fun();
+  void SecurityErrorEvent_internet_enable_fun();
+  // The score post at the deal-again press: the run's winnings, answer not awaited.
+  void submit_score(std::int64_t winning_earned);
+
+  int leader_board_click_var = 0;
+  bool net_connection_var = false;
+  std::string LEADERBOARD_ID;
+
+ private:
+  bool client_created_ = false;
 };
 
 }  // namespace brightdraw::services

@@ -1,16 +1,33 @@
-// Interstitial adverts every seven minutes at a table. Hooks called by the set-ups; still to be built.
+// Interstitial adverts while a table shows: `full_mob_tim` asks for one every seven minutes, and a
+// loaded advert is shown once; nothing more is asked for until the client reports it closed.
 #pragma once
 
+#include <string>
+
 #include "app/component.h"
+#include "engine/timer.h"
+#include "platform/interstitial_ads.h"
 
 namespace brightdraw::services {
+
+inline constexpr engine::Millis kAdvertPeriod = 420000;
 
 class Interstitials final : public app::Component {
  public:
   using Component::Component;
-  void setup_lobby() {}  // the ad unit from configuration, `advt_loaded` cleared
-  void setup_table() {}  // `full_mob_tim` reset, started and its handler armed
-  void leave_table() {}  // `full_mob_tim` stopped and its handler disarmed
+
+  void dump(nlohmann::json& fields) const override;
+
+  void setup_lobby();  // the ad unit from configuration, `advt_loaded` cleared
+  void setup_table();  // `full_mob_tim` reset, started and its handler armed
+  void leave_table();  // `full_mob_tim` stopped and its handler disarmed
+
+  void full_mob_tim_fn();
+  void addmob_function();
+  void onAdEvent(platform::AdEvent event);
+
+  bool advt_loaded = false;
+  std::string ad_unit_id;
 };
 
 }  // namespace brightdraw::services

@@ -1,0 +1,85 @@
+// The rating panel: its stars, its two buttons and where a confirmed rating sends the player.
+#include "services/rate_prompt.h"
+
+#include "app/chip_credit.h"
+#include "app/screen_controller.h"
+
+namespace brightdraw::services {
+
+using app::Screen;
+using engine::Point;
+
+std::string star_name(int k) { return "app_star_" + std::to_string(k); }
+
+namespace {
+
+void light_stars(engine::Stage& stage, int lit) {
+  for (int k = 1; k <= kStars; ++k) stage.get(star_name(k)).hold(k <= lit ? kStarLit : kStarUnlit);
+}
+
+}  // namespace
+
+void RatePrompt::build_stage(app::Stages& stages) {
+  for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
+    engine::Stage& stage = stages.of(table);
+    // Over the cards; Deal, the back button and the top bar stay reachable while it shows.
+    stage.add("", "apprate", Point{640, 300}, 600, 400).visible = false;
+    for (int k = 1; k <= kStars; ++k) {
+      stage.add("apprate", star_name(k), Point{100.0 + 100 * (k - 1), 180}, 90, 90, 2).hold(kStarLit);
+    }
+    stage.add("apprate", "rate_cancel", Point{160, 330}, 220, 80);
+    stage.add("apprate", "rated", Point{440, 330}, 220, 80);
+  }
+}
+
+void RatePrompt::setup_table() {
+  engine::Stage& stage = game_.current_stage();
+  stage.get("apprate").visible = false;
+  rate_count = kStars;
+  for (int k = 1; k <= kStars; ++k) {
+    stage.get(star_name(k)).on_down.attach("rate_app_fun", [this, k](auto&) { rate_app_fun(k); });
+  }
+  stage.get("rate_cancel").on_tap.attach("rate_app_cancel_fun", [this](auto&) { rate_app_cancel_fun(); });
+  stage.get("rated").on_tap.attach("rated_fun", [this](auto&) { rated_fun(); });
+}
+
+void RatePrompt::win_check_it_fun() {
+  if (game_.run.rate_us_var == 1) {
+    engine::Stage& stage = game_.current_stage();
+    if (!game_.mySO().has("Rate_app_var")) {
+      light_stars(stage, kStars);
+      stage.get("apprate").visible = true;
+    } else {
+      stage.get("apprate").visible = false;
+    }
+  }
+  game_.run.rate_us_var = 0;
+}
+
+void RatePrompt::rate_app_fun(int k) {
+  game_.click();
+  light_stars(game_.current_stage(), k);
+  rate_count = k;
+}
+
+void RatePrompt::rate_app_cancel_fun() {
+  game_.click();
+  game_.current_stage().get("apprate").visible = false;
+}
+
+void RatePrompt::rated_fun() {
+  game_.click();
+  game_.current_stage().get("apprate").visible = false;
+  game_.mySO().set("Rate_app_var", 1);
+  std::string address = game_.config().feedback_form_url;
+  if (rate_count == kStars) {
+    address = game_.config().store_page_url;
+    // Writes the profile, "Rate_app_var" with it; fewer stars leave that to the next write.
+    app::credit_chips(game_, kFiveStarReward);
+  }
+  game_.ports().url_opener->open(address, "_self");
+}
+
+void RatePrompt::dump(nlohmann::json& fields) const { fields["rate_count"] = rate_count; }
+
+}  // namespace brightdraw::services
