@@ -1,0 +1,64 @@
+// libFuzzer target: the headless driver's script language on any text, run against the real game.
+// A bad line must come back as a script failure; nothing may crash, hang or trip a sanitizer. Scripts
+// that ask for a great deal of virtual time are passed over: waiting is the driver's job, not a fault.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "cli/harness.h"
+#include "cli/script_runner.h"
+
+namespace {
+
+constexpr std::int64_t kMaxVirtualMs = 45 * 60 * 1000;  // the 40-minute countdown and a little more
+
+// The sum of the script's waits, or -1 if one cannot be read as a small number.
+std::int64_t virtual_time_asked(const std::string& script) {
+  std::istringstream lines(script);
+  std::int64_t total = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string command, amount;
+    if (!(words >> command) || command != "wait" || !(words >> amount)) continue;
+    if (amount.size() > 9) return -1;
+    total += std::strtoll(amount.c_str(), nullptr, 10);
+  }
+  return total;
+}
+
+const std::string& data_dir() {
+  static const std::string dir = [] {
+    std::string pattern =
+        (std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm") : std::filesystem::temp_directory_path().string()) +
+        "/brightdraw-fuzz-XXXXXX";
+    if (!mkdtemp(pattern.data())) std::abort();
+    return pattern;
+  }();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string script(reinterpret_cast<const char*>(data), size);
+  const std::int64_t asked = virtual_time_asked(script);
+  if (asked < 0 || asked > kMaxVirtualMs) return -1;
+
+  // Every run starts from no profile, as a first start does.
+  for (const auto& entry : std::filesystem::directory_iterator(data_dir())) std::filesystem::remove_all(entry.path());
+  brightdraw::cli::HarnessOptions options;
+  options.data_dir = data_dir();
+  brightdraw::cli::Harness harness(options);
+  std::istringstream in(script);
+  std::ostringstream out;
+  try {
+    (void)brightdraw::cli::run_script(in, harness, out);
+  } catch (const brightdraw::cli::CardNotInDeck&) {
+    // A queued card that is not in the deck: a bad script, told to the user by the driver.
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+// libFuzzer target: the key-value store's loader on any bytes. Whatever the file holds, loading
+// never crashes, every read answers, a readable file is taken whole, and what the store writes back
+// loads again to the same map.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/key_value_store.h"
+#include "platform/store_files.h"
+
+namespace {
+
+using brightdraw::app::KeyValueStore;
+
+class MemoryStoreFiles final : public brightdraw::platform::StoreFiles {
+ public:
+  std::optional<std::string> read(const std::string& store) override {
+    auto it = files.find(store);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  bool write(const std::string& store, const std::string& bytes) override {
+    files[store] = bytes;
+    return true;
+  }
+  std::optional<std::string> set_aside(const std::string& store) override {
+    aside = files[store];
+    files.erase(store);
+    return store + ".unreadable-1";
+  }
+  std::string describe(const std::string& store) override { return "memory:" + store; }
+
+  std::map<std::string, std::string> files;
+  std::optional<std::string> aside;
+};
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  MemoryStoreFiles files;
+  files.files["brindlecove1111"] = bytes;
+  KeyValueStore store(files, "brindlecove1111");
+
+  const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
+  const bool readable = !parsed.is_discarded() && parsed.is_object();
+  check(readable ? store.contents() == parsed && !files.aside : store.contents().empty() && files.aside == bytes);
+
+  // Every key the game reads, and every key the file has, in both kinds.
+  for (const char* key : {"score", "sound", "sound_check", "levels_var", "levels_between_var", "array",
+                          "saving_date", "share_number", "check_daily_bonus", "Rate_app_var"}) {
+    (void)store.number(key);
+    (void)store.text_list(key);
+  }
+  for (const auto& [key, value] : store.contents().items()) {
+    const std::optional<std::int64_t> n = store.number(key);
+    check(!n || value.is_number_integer());
+    const auto list = store.text_list(key);
+    check(!list || (value.is_array() && list->size() == value.size()));
+  }
+
+  // The game's first moves on a loaded profile, then the file it writes loads back the same.
+  store.set_default("score", 500);
+  store.set("sound", 1);
+  check(store.write());
+  KeyValueStore again(files, "brindlecove1111");
+  check(again.contents() == store.contents());
+  return 0;
+}
