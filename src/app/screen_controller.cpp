@@ -41,9 +41,10 @@ ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config 
       reminders_(std::make_unique<services::Reminders>(*this)),
       rate_prompt_(std::make_unique<services::RatePrompt>(*this)) {
   build_shell_layout(stages_);
+  // Later elements stand above earlier ones: the help page, opened at will, above every lobby panel.
   for (Component* component : std::initializer_list<Component*>{
-           table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
-           video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {
+           table_.get(), sound_system_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(), video_.get(),
+           game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get(), help_page_.get()}) {
     component->build_stage(stages_);
   }
   for (Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
