@@ -14,7 +14,8 @@ Harness::Harness(HarnessOptions options)
       random_(options_.seed),
       clock_(options_.now_ms),
       time_zone_(options_.utc_offset_minutes) {
-  files_ = std::make_unique<host::DirectoryStoreFiles>(options_.data_dir);
+  files_ = std::make_unique<host::DirectoryStoreFiles>(
+      options_.data_dir, options_.file_ops ? *options_.file_ops : host::system_file_ops());
   random_.set_deck_source([this] {
     // The deck is the table's `shufle_arr`, read as the dumps show it.
     std::vector<int> deck;

@@ -24,6 +24,7 @@
 #include "cli/fake_time_zone.h"
 #include "cli/fake_url_opener.h"
 #include "cli/fakes.h"
+#include "desktop/host/file_ops.h"
 #include "engine/event_loop.h"
 #include "platform/store_files.h"
 
@@ -35,6 +36,7 @@ struct HarnessOptions {
   std::int64_t now_ms = 1798761600000;  // 2027-01-01 00:00 UTC
   app::Config config;
   int utc_offset_minutes = 0;  // the local time zone of the run
+  host::FileOps* file_ops = nullptr;  // the stores' system calls; null = the real ones (tests inject faults)
 };
 
 // A bad step of a script or a test: unknown element, bad argument, a card not in the deck.
