@@ -1,0 +1,171 @@
+// Sharing on Facebook from the free-chips page: 30 chips a share, 20 rewarded shares a UTC day, the
+// day rule in both directions, and every answer that gives nothing.
+#include <algorithm>
+
+#include "social/social_fixture.h"
+
+namespace brightdraw::social {
+namespace {
+
+using Share = SocialScenario;
+
+bool called(const std::vector<std::string>& calls, const std::string& prefix) {
+  return std::any_of(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
+}
+
+TEST_F(Share, TwentySharesPayThirtyEachAndTheTwentyFirstShowsTheLimitPanel) {
+  open_page();
+  const std::int64_t start = profile("score");
+  calls();
+  for (int n = 1; n <= 20; ++n) {
+    share_and_claim();
+    ASSERT_EQ(profile("share_number"), n);
+  }
+  EXPECT_EQ(profile("score"), start + 20 * 30);
+  EXPECT_EQ(on_disk("brindlecove1111")["share_number"], 20);  // saved by the claim's write
+  const auto made = calls();
+  EXPECT_EQ(std::count(made.begin(), made.end(), "facebook.login public_profile,email,user_friends"), 20);
+  EXPECT_EQ(std::count(made.begin(), made.end(), "facebook.share_link " + h.game().config().store_page_url), 20);
+
+  h.down("shareGame");
+  say("facebook", {"login", "ok"});
+  EXPECT_FALSE(called(calls(), "facebook.share_link"));
+  EXPECT_TRUE(shown("no_faceboookshare_freechips"));
+  h.wait(500);
+  EXPECT_DOUBLE_EQ(el("no_faceboookshare_freechips").scale_x, 1);
+  h.dump();  // drop the sounds so far
+  h.tap("ok_agree");
+  EXPECT_FALSE(shown("no_faceboookshare_freechips"));
+  EXPECT_EQ(h.dump()["sounds"], (nlohmann::json{"click_effect", "claim_sound"}));
+  EXPECT_EQ(profile("score"), start + 600);
+  EXPECT_EQ(profile("share_number"), 20);
+}
+
+TEST_F(Share, ANewDayEitherWayStartsTheCountAgainAndIsWrittenAtOnce) {
+  struct Case {
+    const char* what;
+    std::int64_t clock_move;
+    bool new_day;
+  };
+  const Case cases[] = {
+      {"next day", kDayMs, true},
+      {"clock put back a day", -kDayMs, true},
+      {"same day, later", kDayMs / 2 - 1, false},
+      {"midnight exactly, which rounds up into the day before", kDayMs / 2, false},
+      {"first moment of the next day", kDayMs / 2 + 1, true},
+  };
+  for (const Case& c : cases) {
+    h.wall_clock().set(kNoon);
+    h.game().mySO().set("saving_date", kNoonDay);
+    h.game().mySO().set("share_number", 20);
+    h.game().mySO().write();
+    h.wall_clock().move_by(c.clock_move);
+    open_page();
+    h.down("shareGame");
+    say("facebook", {"login", "ok"});
+    const auto disk = on_disk("brindlecove1111");
+    if (c.new_day) {
+      const std::int64_t day = kNoonDay + (c.clock_move > 0 ? 1 : -1);
+      EXPECT_EQ(disk["saving_date"], day) << c.what;
+      EXPECT_EQ(disk["share_number"], 0) << c.what;
+      say("facebook", {"share", "made"});
+      EXPECT_EQ(profile("share_number"), 1) << c.what;
+      EXPECT_TRUE(shown("faceboookshare_freechips")) << c.what;
+    } else {
+      EXPECT_EQ(disk["saving_date"], kNoonDay) << c.what;
+      EXPECT_TRUE(shown("no_faceboookshare_freechips")) << c.what;
+    }
+    h.tap("get_freechips_close");
+    h.wait(300);
+  }
+}
+
+TEST_F(Share, TheLobbyEntryAppliesTheDayRule) {
+  EXPECT_EQ(profile("saving_date"), kNoonDay);
+  EXPECT_EQ(profile("share_number"), 0);
+  h.game().mySO().set("share_number", 7);
+  h.tap("back_button1");
+  h.wall_clock().move_by(kDayMs);
+  h.tap("login");
+  EXPECT_EQ(profile("saving_date"), kNoonDay + 1);
+  EXPECT_EQ(on_disk("brindlecove1111")["share_number"], 0);
+}
+
+TEST_F(Share, ACancelledShareNeitherPaysNorCounts) {
+  open_page();
+  const std::int64_t start = profile("score");
+  for (const std::vector<std::string>& answer : {std::vector<std::string>{"share", "cancelled"},
+                                                std::vector<std::string>{"share", "cancelled", "false"}}) {
+    h.down("shareGame");
+    say("facebook", {"login", "ok"});
+    say("facebook", answer);
+    h.wait(600);
+    EXPECT_FALSE(shown("faceboookshare_freechips"));
+    EXPECT_EQ(profile("share_number"), 0);
+  }
+  EXPECT_EQ(profile("score"), start);
+}
+
+TEST_F(Share, AFailedOrCancelledLoginChangesNothing) {
+  open_page();
+  for (const char* how : {"fail", "cancel"}) {
+    h.down("shareGame");
+    calls();
+    say("facebook", {"login", how, "some", "error"});
+    EXPECT_TRUE(calls().empty()) << how;
+    EXPECT_EQ(profile("facebook_connected"), 0) << how;
+    EXPECT_FALSE(shown("fbDisconnect")) << how;
+  }
+}
+
+TEST_F(Share, WithoutTheNativeSheetTheFeedDialogIsUsed) {
+  open_page();
+  say("facebook", {"native-share", "no"});
+  h.down("shareGame");
+  calls();
+  say("facebook", {"login", "ok"});
+  const auto made = calls();
+  EXPECT_TRUE(called(made, "facebook.dialog feed link=\"" + h.game().config().store_page_url + "\""));
+  EXPECT_FALSE(called(made, "facebook.share_link"));
+  say("facebook", {"share", "made"});
+  EXPECT_EQ(profile("share_number"), 1);
+}
+
+TEST_F(Share, TheClaimWorksOnceAndThePanelGoesAfter2200Ms) {
+  open_page();
+  h.down("shareGame");
+  say("facebook", {"login", "ok"});
+  say("facebook", {"share", "made"});
+  EXPECT_TRUE(shown("faceboookshare_freechips"));
+  EXPECT_DOUBLE_EQ(el("faceboookshare_freechips").scale_x, 0);
+  h.wait(500);
+  EXPECT_DOUBLE_EQ(el("faceboookshare_freechips").scale_x, 1);
+  const std::int64_t start = profile("score");
+  h.tap("claim_1");
+  h.tap("claim_1");
+  EXPECT_EQ(profile("score"), start + 30);
+  EXPECT_EQ(on_disk("brindlecove1111")["score"], start + 30);
+  EXPECT_TRUE(shown("coins_for_claim_for_share"));
+  EXPECT_EQ(el("coins_for_claim_for_share").frame(), 2);
+  h.wait(2199);
+  EXPECT_TRUE(shown("faceboookshare_freechips"));
+  h.wait(1);
+  EXPECT_FALSE(shown("faceboookshare_freechips"));
+  EXPECT_FALSE(el("coins_for_claim_for_share").visible);
+  EXPECT_EQ(el("coins_for_claim_for_share").frame(), 1);
+}
+
+TEST_F(Share, TwoPressesBeforeAnyAnswerAreTwoLoginsEachAnsweredByItself) {
+  open_page();
+  h.down("shareGame");
+  h.up("shareGame");
+  h.down("shareGame");
+  say("facebook", {"login", "cancel"});
+  say("facebook", {"login", "ok"});
+  say("facebook", {"share", "made"});
+  EXPECT_EQ(profile("share_number"), 1);
+  EXPECT_THROW(say("facebook", {"login", "ok"}), cli::HarnessError);  // none is waiting any more
+}
+
+}  // namespace
+}  // namespace brightdraw::social
