@@ -54,12 +54,23 @@ int FaultyFileOps::fault_for(Call call) {
   return error;
 }
 
+std::optional<std::string> FaultyFileOps::landed(const std::string& path) const {
+  auto it = landed_.find(path);
+  if (it == landed_.end()) return std::nullopt;
+  return it->second;
+}
+
 int FaultyFileOps::open(const char* path, int flags, mode_t mode) {
   if (const int error = fault_for((flags & O_DIRECTORY) ? Call::OpenDirectory : Call::OpenFile)) {
     errno = error;
     return -1;
   }
-  return FileOps::open(path, flags, mode);
+  const int fd = FileOps::open(path, flags, mode);
+  if (fd >= 0) {
+    open_paths_[fd] = path;
+    if (flags & O_TRUNC) written_[path].clear();
+  }
+  return fd;
 }
 
 ssize_t FaultyFileOps::write(int fd, const void* data, size_t size) {
@@ -72,7 +83,9 @@ ssize_t FaultyFileOps::write(int fd, const void* data, size_t size) {
     errno = error;
     return -1;
   }
-  return FileOps::write(fd, data, write_limit_ ? std::min(size, write_limit_) : size);
+  const ssize_t n = FileOps::write(fd, data, write_limit_ ? std::min(size, write_limit_) : size);
+  if (n > 0 && open_paths_.count(fd)) written_[open_paths_[fd]].append(static_cast<const char*>(data), static_cast<size_t>(n));
+  return n;
 }
 
 int FaultyFileOps::fsync(int fd) {
@@ -87,6 +100,7 @@ int FaultyFileOps::close(int fd) {
   // A failing close still releases the descriptor, as on Linux.
   const int error = fault_for(Call::Close);
   const int result = FileOps::close(fd);
+  open_paths_.erase(fd);
   if (error) {
     errno = error;
     return -1;
@@ -99,7 +113,9 @@ int FaultyFileOps::rename(const char* from, const char* to) {
     errno = error;
     return -1;
   }
-  return FileOps::rename(from, to);
+  const int result = FileOps::rename(from, to);
+  if (result == 0) landed_[to] = written_[from];
+  return result;
 }
 
 int FaultyFileOps::unlink(const char* path) {

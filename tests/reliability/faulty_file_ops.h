@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -32,6 +34,8 @@ class FaultyFileOps final : public host::FileOps {
   void heal();
 
   [[nodiscard]] int calls(Call call) const;
+  // The bytes of the last file that was renamed into place at `path`, if any was.
+  [[nodiscard]] std::optional<std::string> landed(const std::string& path) const;
   [[nodiscard]] std::int64_t injected() const { return injected_; }
 
   int open(const char* path, int flags, mode_t mode) override;
@@ -54,6 +58,9 @@ class FaultyFileOps final : public host::FileOps {
   double random_p_ = 0;
   std::mt19937_64 rng_;
   std::int64_t injected_ = 0;
+  std::map<int, std::string> open_paths_;       // descriptor -> path
+  std::map<std::string, std::string> written_;  // path -> bytes written to it since it was opened
+  std::map<std::string, std::string> landed_;
 };
 
 }  // namespace brightdraw::reliability

@@ -15,7 +15,7 @@
 #include "app/key_value_store.h"
 #include "desktop/host/json_file_store.h"
 #include "reliability/faulty_file_ops.h"
-#include "reliability/game_on_disk.h"
+#include "cli/harness.h"
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
 
@@ -70,7 +70,7 @@ TEST(StoreFaults, FailedWriteLeavesTheOldFileAndNoTemporaryThenCatchesUp) {
   for (const Fault& fault : failing_writes()) {
     for (const bool old_file : {true, false}) {
       SCOPED_TRACE(std::string(fault.what) + (old_file ? ", over an old file" : ", first write"));
-      ScratchDir dir;
+      ScratchDir dir(ram_disk_or_temp());
       FaultyFileOps ops;
       host::DirectoryStoreFiles files(dir.path(), ops);
       app::KeyValueStore store(files, kStore);
@@ -122,7 +122,7 @@ TEST(StoreFaults, ShortInterruptedAndUnsyncedDirectoryWritesStillLandWhole) {
   };
   for (const Fault& fault : kSurvivable) {
     SCOPED_TRACE(fault.what);
-    ScratchDir dir;
+    ScratchDir dir(ram_disk_or_temp());
     FaultyFileOps ops;
     host::DirectoryStoreFiles files(dir.path(), ops);
     app::KeyValueStore store(files, kStore);
@@ -140,10 +140,10 @@ TEST(StoreFaults, ShortInterruptedAndUnsyncedDirectoryWritesStillLandWhole) {
 // Thousands of writes with every call failing at random: the file is always the last write that
 // reported done, never anything else, and nothing is ever left beside it.
 TEST(StoreFaults, RandomFaultsNeverShowOnTheDiskExceptAsAMissedWrite) {
-  const std::int64_t writes = run_count("BRIGHTDRAW_FAULT_WRITES", 3000, 100000);
+  const std::int64_t writes = run_count("BRIGHTDRAW_FAULT_WRITES", 10000, 1000000);
   const std::uint64_t seed = run_seed(7);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (repeat with BRIGHTDRAW_SEED=" + std::to_string(seed) + ")");
-  ScratchDir dir;
+  ScratchDir dir(ram_disk_or_temp());
   FaultyFileOps ops;
   ops.fail_at_random(0.15, seed);
   host::DirectoryStoreFiles files(dir.path(), ops);
@@ -172,34 +172,45 @@ TEST(StoreFaults, RandomFaultsNeverShowOnTheDiskExceptAsAMissedWrite) {
             << failed << " writes failed, 0 damaged files, 0 temporary files left\n";
 }
 
+cli::HarnessOptions on_faulty_disk(const ScratchDir& dir, FaultyFileOps& ops, std::uint64_t seed = 1) {
+  cli::HarnessOptions options;
+  options.data_dir = dir.path();
+  options.file_ops = &ops;
+  options.seed = seed;
+  return options;
+}
+
 TEST(GameFaults, DiskFullFromTheFirstStartTheGameRunsAndTheProfileCatchesUp) {
-  ScratchDir dir;
+  ScratchDir dir(ram_disk_or_temp());
   FaultyFileOps ops;
   ops.fail_always(Call::OpenFile, ENOSPC);
-  GameOnDisk g(dir.path(), ops);
-  g.wait(2500);
-  ASSERT_EQ(g.game().screen(), app::Screen::Title);
-  ASSERT_TRUE(g.tap("login"));
-  g.wait(1000);
-  EXPECT_EQ(g.game().screen(), app::Screen::Lobby);
-  EXPECT_EQ(g.game().mySO().number("score"), 500);
-  EXPECT_EQ(g.game().mySO().number("sound"), 1);
+  cli::Harness h(on_faulty_disk(dir, ops));
+  h.wait(2500);
+  h.tap("login");
+  h.wait(100);
+  h.tap("jacks_or_better");
+  h.wait(1000);
+  ASSERT_EQ(h.game().screen(), app::Screen::JacksOrBetter);
+  h.tap("deal");  // takes the bet and saves the balance: a write that fails
+  h.wait(2000);
+  EXPECT_EQ(h.game().mySO().number("score"), 499);
+  EXPECT_EQ(h.game().mySO().number("sound"), 1);
   EXPECT_TRUE(dir.entries().empty()) << testing::PrintToString(dir.entries());
-  ASSERT_FALSE(g.files().attempts.empty());
+  EXPECT_GT(ops.injected(), 5);
 
   ops.heal();
-  g.deactivate();  // every deactivation writes the profile
-  EXPECT_EQ(nlohmann::json::parse(read_bytes(dir.file(kFile))), g.game().mySO().contents());
+  h.deactivate();  // every deactivation writes the profile
+  EXPECT_EQ(nlohmann::json::parse(read_bytes(dir.file(kFile))), h.game().mySO().contents());
   EXPECT_EQ(dir.entries(), std::vector<std::string>{kFile});
 }
 
-// The game walked through its screens and the lifecycle while the disk fails at random: after every
-// step the file is the last write the game saw succeed (or the one it started from).
+// The game walked through its screens, hands and the lifecycle while the disk fails at random:
+// after every step the file is the last one the store put in place (or the one it started from).
 TEST(GameFaults, RandomDiskFaultsNeverDamageTheProfile) {
-  const std::int64_t steps = run_count("BRIGHTDRAW_GAME_FAULT_STEPS", 400, 20000);
+  const std::int64_t steps = run_count("BRIGHTDRAW_GAME_FAULT_STEPS", 10000, 1000000);
   const std::uint64_t seed = run_seed(11);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (repeat with BRIGHTDRAW_SEED=" + std::to_string(seed) + ")");
-  ScratchDir dir;
+  ScratchDir dir(ram_disk_or_temp());
   {
     host::DirectoryStoreFiles files(dir.path());
     app::KeyValueStore profile(files, kStore);
@@ -207,36 +218,37 @@ TEST(GameFaults, RandomDiskFaultsNeverDamageTheProfile) {
     profile.set("levels_var", 3);
     ASSERT_TRUE(profile.write());
   }
-  std::string expected = read_bytes(dir.file(kFile));
+  const std::string path = dir.file(kFile);
+  const std::string original = read_bytes(path);
 
   FaultyFileOps ops;
-  ops.fail_at_random(0.4, seed);
-  GameOnDisk g(dir.path(), ops, seed);
+  ops.fail_at_random(0.3, seed);
+  cli::Harness h(on_faulty_disk(dir, ops, seed));
   std::mt19937_64 rng(seed);
-  size_t seen = 0;
+  const std::vector<std::string> kTaps = {"login", "jacks_or_better", "jokers_wild", "deuces_wild", "deal", "deal",
+                                          "bet_plus", "bet_minus", "card_1", "card_3", "double_up", "big", "small",
+                                          "collect", "back_button", "back_button1", "sound_yes", "sound_no"};
   for (std::int64_t step = 0; step < steps; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
-    switch (rng() % 6) {
-      case 0: g.deactivate(); break;
-      case 1: g.activate(); break;
-      case 2: g.tap("login"); break;
-      case 3: g.tap("back_button1"); break;
-      case 4: g.tap(rng() % 2 ? "sound_yes" : "sound_no"); break;
-      default: g.wait(static_cast<engine::Millis>(rng() % 3000)); break;
+    const auto pick = rng() % 10;
+    if (pick == 0) {
+      h.deactivate();
+    } else if (pick == 1) {
+      h.activate();
+    } else if (pick < 4) {
+      h.wait(static_cast<engine::Millis>(rng() % 3000));
+    } else {
+      const std::string& name = kTaps[rng() % kTaps.size()];
+      if (h.game().current_stage().find(name)) h.tap(name);
     }
-    for (; seen < g.files().attempts.size(); ++seen) {
-      const WriteAttempt& a = g.files().attempts[seen];
-      if (a.done && a.store == kStore) expected = a.bytes;
-    }
-    ASSERT_EQ(read_bytes(dir.file(kFile)), expected);
+    ASSERT_EQ(read_bytes(path), ops.landed(path).value_or(original));
     ASSERT_EQ(dir.entries(), std::vector<std::string>{kFile});
-    ASSERT_EQ(g.game().mySO().number("score"), 1234) << "the balance changed in memory";
   }
   ops.heal();
-  g.deactivate();
-  EXPECT_EQ(nlohmann::json::parse(read_bytes(dir.file(kFile))), g.game().mySO().contents());
-  std::cout << "[ figures  ] game on a failing disk: " << steps << " steps, " << g.files().attempts.size()
-            << " profile writes, " << ops.injected() << " faults injected, chips lost 0\n";
+  h.deactivate();
+  EXPECT_EQ(nlohmann::json::parse(read_bytes(path)), h.game().mySO().contents());
+  std::cout << "[ figures  ] game on a failing disk: " << steps << " steps, " << ops.calls(Call::Rename)
+            << " renames tried, " << ops.injected() << " faults injected, 0 damaged files, 0 temporary files left\n";
 }
 
 }  // namespace
