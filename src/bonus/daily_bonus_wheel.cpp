@@ -10,6 +10,7 @@
 #include "app/popup_tweens.h"
 #include "app/screen_controller.h"
 #include "bonus/day_number.h"
+#include "bonus/free_chips_page.h"
 #include "bonus/wheel_prizes.h"
 
 namespace brightdraw::bonus {
@@ -96,9 +97,7 @@ void DailyBonusWheel::setup_lobby() {
   page.get("spin_page").visible = false;
   game_.timers().get("tim_daily_bonus_coins").on_tick.attach("tim_daily_bonus_coins_function",
                                                              [this] { tim_daily_bonus_coins_function(); });
-  engine::Element& coins = page.get("coins_spin");
-  coins.hold(1);
-  coins.visible = false;
+  coins_at_rest(page.get("coins_spin"));
   check_daily_bonus_rewards();
   if (game_.mySO().number("check_daily_bonus") == 1) get_howmuch_bonus();
   page.get("you_won_title").visible = false;
@@ -176,9 +175,7 @@ void DailyBonusWheel::close_spin_page_fun() {
   engine::Stage& page = lobby();
   game_.click();
   page.get("spin_page").visible = false;
-  engine::Element& coins = page.get("coins_spin");
-  coins.hold(1);
-  coins.visible = false;
+  coins_at_rest(page.get("coins_spin"));
   stop_turning();
 }
 

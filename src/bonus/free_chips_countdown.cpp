@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/chip_credit.h"
 #include "app/popup_tweens.h"
 #include "app/screen_controller.h"
+#include "bonus/free_chips_page.h"
+#include "table/table_layout.h"
+#include "table/win_displays.h"
 
 namespace brightdraw::bonus {
 
@@ -28,9 +30,10 @@ std::string clock_text(int seconds_left) {
 void FreeChipsCountdown::build_stage(app::Stages& stages) {
   for (Screen s : kTables) {
     engine::Stage& table = stages.of(s);
-    table.add("", "timer_box", Point{930, 48}, 250, 64);
-    table.add("timer_box", "timer_txt", Point{125, 32}, 230, 50).ignores_touches = true;
-    table.add("", "timer_msgbox", Point{930, 150}, 380, 120).visible = false;
+    // In the top row between the leaderboard button and the chips button.
+    table.add("", "timer_box", Point{710, 48}, 240, 60);
+    table.add("timer_box", "timer_txt", Point{120, 30}, 220, 48).ignores_touches = true;
+    table.add("", table::element::kTimerMsgbox, Point{710, 150}, 380, 120).visible = false;
     auto& panel = table.add("", "timer_freechips", Point{640, 360}, 520, 340);
     panel.visible = false;
     table.add("timer_freechips", "claim", Point{260, 280}, 220, 70);
@@ -79,11 +82,7 @@ void FreeChipsCountdown::timer_freechips_comp_fun() {
 }
 
 void FreeChipsCountdown::blink_balance() {
-  // The balance display is the table's; until it is placed there is nothing to blink.
-  if (engine::Element* blink = game_.current_stage().find("cons_blink_win")) {
-    blink->visible = true;
-    blink->play_from(1);
-  }
+  table::show_and_play(game_.current_stage().get(table::element::kConsBlinkWin));
 }
 
 void FreeChipsCountdown::arm_claim(engine::Stage& table) {
@@ -94,9 +93,7 @@ void FreeChipsCountdown::setup_table_panel() {
   engine::Stage& table = game_.current_stage();
   game_.timers().get("tim_for_timer_chips").on_tick.attach("tim_for_timer_chips_function",
                                                            [this] { tim_for_timer_chips_function(); });
-  engine::Element& coins = table.get("super_coins");
-  coins.hold(1);
-  coins.visible = false;
+  coins_at_rest(table.get("super_coins"));
   engine::Element& panel = table.get("timer_freechips");
   if (game_.run.tim_count_working == 0) {
     // A countdown ended unclaimed: the panel waits for this entry. No end step, so no blink.
@@ -106,21 +103,19 @@ void FreeChipsCountdown::setup_table_panel() {
     panel.visible = false;
   }
   arm_claim(table);
-  table.get("timer_msgbox").visible = false;
+  engine::Element& msgbox = table.get(table::element::kTimerMsgbox);
+  msgbox.visible = false;
   table.get("timer_box").on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
-  table.get("timer_msgbox").on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
+  msgbox.on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
 }
 
 void FreeChipsCountdown::timer_freechips_claim_fun() {
   engine::Stage& table = game_.current_stage();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
-  app::credit_chips(game_, kFreeChipsReward);
-  if (game_.table_showing()) coins_blink_win_var = 1;
+  credit_reward(game_, kFreeChipsReward);
   if (game_.run.tim_count_working == 0) start_freechips_timer();
-  engine::Element& coins = table.get("super_coins");
-  coins.visible = true;
-  coins.hold(2);
+  coins_shown(table.get("super_coins"));
   claim_stage_ = &table;
   game_.timers().get("tim_for_timer_chips").restart();
   table.get("claim").on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
@@ -128,9 +123,7 @@ void FreeChipsCountdown::timer_freechips_claim_fun() {
 
 void FreeChipsCountdown::tim_for_timer_chips_function() {
   if (!claim_stage_) return;
-  engine::Element& coins = claim_stage_->get("super_coins");
-  coins.hold(1);
-  coins.visible = false;
+  coins_at_rest(claim_stage_->get("super_coins"));
   claim_stage_->get("timer_freechips").visible = false;
 }
 
@@ -139,13 +132,13 @@ void FreeChipsCountdown::timer_box_fun() {
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   // The pull-down's close also hides the message box, so it goes first and the box pops up after.
   game_.close_chips_pull_down();
-  app::pop_up(game_.tweens(), game_.current_stage().get("timer_msgbox"));
+  app::pop_up(game_.tweens(), game_.current_stage().get(table::element::kTimerMsgbox));
 }
 
 void FreeChipsCountdown::timer_msgbox_invisible_fun() {
   game_.click();
   game_.close_chips_pull_down();
-  game_.current_stage().get("timer_msgbox").visible = false;
+  game_.current_stage().get(table::element::kTimerMsgbox).visible = false;
 }
 
 }  // namespace brightdraw::bonus
