@@ -1,10 +1,12 @@
 // Parsing of the configuration file.
 #include "app/config.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,12 +30,22 @@ Config load_config(const std::string& path) {
       {"feedback_form_url", &config.feedback_form_url},
       {"video_app_id", &config.video_app_id},
       {"video_zone_id", &config.video_zone_id},
+      {"sandbox_sign_in", &config.sandbox_sign_in},
+      {"sandbox_ad", &config.sandbox_ad},
+  };
+  const std::map<std::string, std::vector<std::string>> choices = {
+      {"sandbox_sign_in", {"succeed", "fail"}},
+      {"sandbox_ad", {"fill", "no_fill", "error"}},
   };
   for (const auto& [key, value] : json.items()) {
     auto field = fields.find(key);
     if (field == fields.end()) throw std::runtime_error("configuration file " + path + ": unknown key \"" + key + "\"");
     if (!value.is_string()) throw std::runtime_error("configuration file " + path + ": \"" + key + "\" must be a string");
     *field->second = value.get<std::string>();
+    if (auto allowed = choices.find(key); allowed != choices.end() &&
+        std::find(allowed->second.begin(), allowed->second.end(), *field->second) == allowed->second.end()) {
+      throw std::runtime_error("configuration file " + path + ": \"" + key + "\" cannot be \"" + *field->second + "\"");
+    }
   }
   return config;
 }

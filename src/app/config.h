@@ -15,10 +15,15 @@ struct Config {
   std::string feedback_form_url = "https://brightdraw.games/feedback";
   std::string video_app_id = "brightdraw-video-sandbox";
   std::string video_zone_id = "brightdraw-video-zone";
+  // How the desktop's stand-in services answer: "succeed" or "fail" a sign-in; adverts that
+  // "fill", find "no_fill" (the load fails), or "error" (the client refuses the request).
+  std::string sandbox_sign_in = "succeed";
+  std::string sandbox_ad = "fill";
 };
 
 // Reads a configuration file (a JSON object of string values under the field names above). Unknown
-// keys and values that are not strings are errors: a mistyped setting should not pass unnoticed.
+// keys, values that are not strings and sandbox values outside their choices are errors: a mistyped
+// setting should not pass unnoticed.
 // Throws std::runtime_error with a message that names the file and the key.
 Config load_config(const std::string& path);
 

@@ -11,5 +11,6 @@ using Args = std::span<const std::string_view>;
 int classify_command(Args args);
 int census_command(Args args);
 int script_command(Args args);
+int reminders_command(Args args);
 
 }  // namespace brightdraw::cli

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cli/fake_time_zone.h"
+#include "cli/local_time_text.h"
 
 namespace brightdraw::cli {
 

@@ -2,7 +2,6 @@
 #include "cli/fake_time_zone.h"
 
 #include <chrono>
-#include <cstdio>
 
 namespace brightdraw::cli {
 
@@ -27,13 +26,6 @@ std::int64_t FixedOffsetTimeZone::epoch_ms(const platform::LocalDateTime& local)
   const milliseconds since_midnight = hours{local.hour} + minutes{local.minute} + seconds{local.second} +
                                       milliseconds{local.millisecond};
   return (sys_time<milliseconds>{day} + since_midnight).time_since_epoch().count() - offset_ms_;
-}
-
-std::string format_local(const platform::LocalDateTime& local) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.year, local.month, local.day, local.hour,
-                local.minute, local.second);
-  return text;
 }
 
 }  // namespace brightdraw::cli

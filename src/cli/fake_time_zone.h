@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/time_zone.h"
 
@@ -19,8 +18,5 @@ class FixedOffsetTimeZone final : public platform::TimeZone {
  private:
   std::int64_t offset_ms_;
 };
-
-// "YYYY-MM-DD HH:MM:SS", as the dumps show local times.
-std::string format_local(const platform::LocalDateTime& local);
 
 }  // namespace brightdraw::cli

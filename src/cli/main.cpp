@@ -17,6 +17,7 @@ constexpr Command kCommands[] = {
     {"classify", brightdraw::cli::classify_command, "classify MACHINE < hands: print each hand's index"},
     {"script", brightdraw::cli::script_command, "script FILE|- [--data-dir DIR] [--seed N] [--now MS] [--config FILE]: run the game headless"},
     {"census", brightdraw::cli::census_command, "census MACHINE [--joker with|without]: count every hand"},
+    {"reminders", brightdraw::cli::reminders_command, "reminders --data-dir DIR: list the desktop game's scheduled reminders"},
 };
 
 void print_usage(std::FILE* out) {

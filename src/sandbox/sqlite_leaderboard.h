@@ -1,0 +1,42 @@
+// The sandbox leaderboard: best scores per player and leaderboard, kept in SQLite in the data
+// directory. A few house players are put on every new board so that a first look is not empty.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace brightdraw::sandbox {
+
+inline constexpr const char* kLeaderboardFile = "sandbox_leaderboard.sqlite";
+
+struct LeaderboardEntry {
+  int rank = 0;
+  std::string player;
+  std::int64_t score = 0;
+};
+
+class SqliteLeaderboard {
+ public:
+  // Opens (creating if needed) "<data_dir>/sandbox_leaderboard.sqlite"; throws std::runtime_error
+  // when the database cannot be opened.
+  explicit SqliteLeaderboard(const std::string& data_dir);
+  ~SqliteLeaderboard();
+  SqliteLeaderboard(const SqliteLeaderboard&) = delete;
+  SqliteLeaderboard& operator=(const SqliteLeaderboard&) = delete;
+
+  // Keeps the player's best: a lower score leaves the board as it was.
+  void submit(const std::string& leaderboard, const std::string& player, std::int64_t score);
+  [[nodiscard]] std::vector<LeaderboardEntry> top(const std::string& leaderboard, int count);
+  [[nodiscard]] std::optional<LeaderboardEntry> entry_of(const std::string& leaderboard, const std::string& player);
+
+ private:
+  void seed(const std::string& leaderboard);
+
+  sqlite3* db_ = nullptr;
+};
+
+}  // namespace brightdraw::sandbox
