@@ -165,6 +165,50 @@ TEST_F(Countdown, LeavingWithin2200MsOfAClaimKeepsTheNewCountdownAndResetsThePan
   EXPECT_FALSE(claimed.get("super_coins").visible);
 }
 
+TEST_F(Countdown, AClaimWhileABetIsChosenCreditsTheSavedAndTheTableBalancesAlike) {
+  to_table();
+  h.down("bet_plus");
+  h.down("bet_plus");
+  wait_until(kCountdownEnd);
+  const json before = h.dump()["fields"];
+  ASSERT_NE(before["score"], before["score1"]);  // the bet is held back from `score`
+  const std::int64_t saved_before = saved_score();
+  h.tap("claim");
+  const json after = h.dump()["fields"];
+  EXPECT_EQ(saved_score(), saved_before + 100);
+  EXPECT_EQ(after["score1"], before["score1"].get<std::int64_t>() + 100);
+  EXPECT_EQ(after["score"], before["score"].get<std::int64_t>() + 100);
+  EXPECT_EQ(el("score_txt").text, std::to_string(after["score1"].get<std::int64_t>()));
+}
+
+TEST_F(Countdown, TheBalanceBlinksAtTheEndOfTheEndPopUpOnlyAfterARewardAtATable) {
+  to_table();
+  wait_until(kCountdownEnd + 500);  // flag 0: the first pop-up ends without a blink
+  EXPECT_FALSE(el("cons_blink_win").visible);
+  h.tap("claim");
+  EXPECT_FALSE(el("cons_blink_win").visible);  // not at the claim itself
+  wait_until(h.loop().now() + kCountdownEnd);  // the second countdown started at the claim
+  ASSERT_EQ(h.game().run.tim_count_working, 0);
+  h.wait(499);
+  EXPECT_FALSE(el("cons_blink_win").visible);
+  h.wait(1);
+  EXPECT_TRUE(el("cons_blink_win").visible);
+  EXPECT_TRUE(el("cons_blink_win").playing());
+}
+
+TEST_F(Countdown, TheWaitingPanelsPopUpOnEntryNeverBlinks) {
+  to_table();
+  wait_until(kCountdownEnd);
+  h.tap("claim");
+  ASSERT_EQ(h.game().free_chips().coins_blink_win_var, 1);
+  h.tap("back_button");
+  wait_until(2 * kCountdownEnd + 5000);
+  h.tap("jokers_wild");
+  h.wait(1000);
+  EXPECT_TRUE(el("timer_freechips").visible);
+  EXPECT_FALSE(el("cons_blink_win").visible);
+}
+
 TEST_F(Countdown, ClockBoxOpensItsMessageBoxAndATapOnTheBoxHidesIt) {
   to_table();
   sounds();
