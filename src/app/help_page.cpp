@@ -23,7 +23,7 @@ HelpPage::~HelpPage() = default;
 
 void HelpPage::build_stage(Stages& stages) {
   engine::Stage& lobby = stages.of(Screen::Lobby);
-  lobby.add("", "help_line", Point{1200, 60}, 110, 80);
+  lobby.add("", "help_line", Point{1190, 660}, 150, 70).text = "HELP";
   auto& page = lobby.add("", "help_page", Point{640, 360}, kPageWidth, 680);
   page.visible = false;
   page.modal = true;  // read and closed before the lobby takes touches again
@@ -39,7 +39,7 @@ void HelpPage::build_stage(Stages& stages) {
   anchor.ignores_touches = true;
   auto& text = lobby.add("help_text_anchor", "help_1", Point{0, kHelpTextTop}, 920, kHelpTextHeight);
   text.text = help_text();
-  lobby.add("help_page", "close_help", Point{kPageWidth - 50, 45}, 70, 70);
+  lobby.add("help_page", "close_help", Point{kPageWidth - 50, 45}, 70, 70).text = "X";
 }
 
 void HelpPage::setup_lobby() {

@@ -46,6 +46,7 @@ void DailyBonusWheel::build_stage(app::Stages& stages) {
   auto& page = lobby.add("", "spin_page", Point{640, 360}, 620, 700);
   page.visible = false;
   page.ignores_touches = true;
+  page.text = "DAILY BONUS";
   auto& wheel = lobby.add("spin_page", "mid_crc", kWheelCentre, kWheelSize, kWheelSize);
   wheel.ignores_touches = true;
   for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
@@ -61,8 +62,8 @@ void DailyBonusWheel::build_stage(app::Stages& stages) {
   auto& coins = lobby.add("spin_page", "coins_spin", kWheelCentre, 600, 600, 12);
   coins.visible = false;
   coins.ignores_touches = true;
-  lobby.add("spin_page", "play_button", Point{310, 640}, 240, 80);
-  lobby.add("spin_page", "remove_butn", Point{580, 40}, 70, 70);
+  lobby.add("spin_page", "play_button", Point{310, 640}, 240, 80).text = "SPIN";
+  lobby.add("spin_page", "remove_butn", Point{580, 40}, 70, 70).text = "X";
   set_rotation(0);
 }
 

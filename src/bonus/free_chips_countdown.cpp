@@ -32,11 +32,16 @@ void FreeChipsCountdown::build_stage(app::Stages& stages) {
     engine::Stage& table = stages.of(s);
     // In the top row between the leaderboard button and the chips button.
     table.add("", "timer_box", Point{710, 48}, 240, 60);
-    table.add("timer_box", "timer_txt", Point{120, 30}, 220, 48).ignores_touches = true;
-    table.add("", table::element::kTimerMsgbox, Point{710, 150}, 380, 120).visible = false;
+    auto& clock = table.add("timer_box", "timer_txt", Point{120, 30}, 220, 48);
+    clock.ignores_touches = true;
+    clock.text = kClockInitialText;
+    auto& msgbox = table.add("", table::element::kTimerMsgbox, Point{710, 150}, 380, 120);
+    msgbox.visible = false;
+    msgbox.text = "100 FREE CHIPS EVERY 40 MINUTES\nClaim them when the clock reaches 00 : 00 : 00";
     auto& panel = table.add("", "timer_freechips", Point{640, 360}, 520, 340);
     panel.visible = false;
-    table.add("timer_freechips", "claim", Point{260, 280}, 220, 70);
+    panel.text = "100 FREE CHIPS";
+    table.add("timer_freechips", "claim", Point{260, 280}, 220, 70).text = "CLAIM";
     auto& coins = table.add("timer_freechips", "super_coins", Point{260, 170}, 520, 340, 2);
     coins.visible = false;
     coins.ignores_touches = true;  // the shower falls over the claim button without taking its touches
@@ -94,6 +99,8 @@ void FreeChipsCountdown::setup_table_panel() {
   game_.timers().get("tim_for_timer_chips").on_tick.attach("tim_for_timer_chips_function",
                                                            [this] { tim_for_timer_chips_function(); });
   coins_at_rest(table.get("super_coins"));
+  // The box comes back as laid out; only ticks write the time.
+  table.get("timer_txt").text = kClockInitialText;
   engine::Element& panel = table.get("timer_freechips");
   if (game_.run.tim_count_working == 0) {
     // A countdown ended unclaimed: the panel waits for this entry. No end step, so no blink.

@@ -16,6 +16,8 @@ namespace brightdraw::bonus {
 
 inline constexpr int kCountdownSeconds = 2400;
 inline constexpr std::int64_t kFreeChipsReward = 100;
+// What the clock box shows on each table entry until the next tick writes the time.
+inline constexpr const char* kClockInitialText = "00 : -- : --";
 
 // The clock text for a number of seconds left: "00 : MM : SS".
 [[nodiscard]] std::string clock_text(int seconds_left);

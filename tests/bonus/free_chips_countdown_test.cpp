@@ -40,9 +40,8 @@ struct Countdown : ::testing::Test {
 
 TEST_F(Countdown, ClockTextIsWrittenOnEachTickAtATable) {
   to_table();
-  const std::string before = el("timer_txt").text;
   h.wait(499);  // entered at 2500: the next tick is at 3000
-  EXPECT_EQ(el("timer_txt").text, before);
+  EXPECT_EQ(el("timer_txt").text, bonus::kClockInitialText);
   h.wait(1);
   EXPECT_EQ(el("timer_txt").text, "00 : 39 : 57");
   const struct {
@@ -69,7 +68,12 @@ TEST_F(Countdown, TheClockIsNotWrittenAwayFromATableButTheCountGoesOn) {
   wait_until(600 * kSecond);
   EXPECT_EQ(h.game().run.timer_var_1, 1800);
   EXPECT_EQ(h.game().stage(Screen::JacksOrBetter).get("timer_txt").text, at_leaving);
-  EXPECT_EQ(h.game().stage(Screen::JokersWild).get("timer_txt").text, "");
+  EXPECT_EQ(h.game().stage(Screen::JokersWild).get("timer_txt").text, bonus::kClockInitialText);
+  h.wait(500);
+  h.tap("jacks_or_better");  // the box is as laid out again, not as last written, until the tick
+  EXPECT_EQ(el("timer_txt").text, bonus::kClockInitialText);
+  h.wait(500);
+  EXPECT_EQ(el("timer_txt").text, "00 : 29 : 59");
 }
 
 TEST_F(Countdown, EndAtATablePopsThePanelUpWithItsSoundAndArmsClaim) {
