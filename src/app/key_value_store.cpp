@@ -1,17 +1,20 @@
 // Loading, reading and writing a JSON-backed key-value store.
 #include "app/key_value_store.h"
 
+#include <cstdint>
 #include <iostream>
 
 namespace brightdraw::app {
 
 KeyValueStore::KeyValueStore(platform::StoreFiles& files, std::string name) : files_(files), name_(std::move(name)) {
   const std::optional<std::string> bytes = files_.read(name_);
-  if (!bytes) return;
-  nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) {
-    map_ = std::move(parsed);
-    return;
+  if (!bytes && !files_.exists(name_)) return;  // a first start
+  if (bytes) {
+    nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+      map_ = std::move(parsed);
+      return;
+    }
   }
   const std::string where = files_.describe(name_);
   const std::optional<std::string> aside = files_.set_aside(name_);
@@ -23,6 +26,8 @@ KeyValueStore::KeyValueStore(platform::StoreFiles& files, std::string name) : fi
 std::optional<std::int64_t> KeyValueStore::number(const std::string& key) const {
   auto it = map_.find(key);
   if (it == map_.end() || !it->is_number_integer()) return std::nullopt;
+  // A whole number beyond the signed 64-bit range is not a balance this game wrote.
+  if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) return std::nullopt;
   return it->get<std::int64_t>();
 }
 

@@ -106,8 +106,15 @@ void run_script_line(const std::string& line, Harness& harness, std::ostream& ou
   } else if (command == "clock") {
     expect_count(words, 2, "clock EPOCH_MS | clock +MS | clock -MS");
     if (words[1][0] == '+' || words[1][0] == '-') {
-      const std::int64_t delta = parse_integer(words[1].substr(1), "clock change");
-      harness.wall_clock().move_by(words[1][0] == '+' ? delta : -delta);
+      const std::string digits = words[1].substr(1);
+      if (digits.empty() || digits[0] == '-' || digits[0] == '+') throw HarnessError("bad clock change '" + words[1] + "'");
+      const std::int64_t delta = parse_integer(digits, "clock change");
+      std::int64_t moved = 0;
+      const std::int64_t now = harness.wall_clock().epoch_ms();
+      const bool overflow = words[1][0] == '+' ? __builtin_add_overflow(now, delta, &moved)
+                                               : __builtin_sub_overflow(now, delta, &moved);
+      if (overflow) throw HarnessError("clock change '" + words[1] + "' goes past the end of time");
+      harness.wall_clock().set(moved);
     } else {
       harness.wall_clock().set(parse_integer(words[1], "epoch time"));
     }

@@ -19,7 +19,15 @@ std::optional<std::string> DirectoryStoreFiles::read(const std::string& store) {
   if (!in) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
   return bytes.str();
+}
+
+bool DirectoryStoreFiles::exists(const std::string& store) {
+  std::error_code ec;
+  const auto status = std::filesystem::symlink_status(path_of(store), ec);
+  // Anything but a clean "not found" counts as present, so that a file we cannot even look at is kept.
+  return !ec ? std::filesystem::exists(status) : ec != std::errc::no_such_file_or_directory;
 }
 
 bool DirectoryStoreFiles::write(const std::string& store, const std::string& bytes) {

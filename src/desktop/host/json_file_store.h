@@ -15,6 +15,7 @@ class DirectoryStoreFiles final : public platform::StoreFiles {
   std::optional<std::string> read(const std::string& store) override;
   bool write(const std::string& store, const std::string& bytes) override;
   std::optional<std::string> set_aside(const std::string& store) override;
+  bool exists(const std::string& store) override;
   std::string describe(const std::string& store) override { return path_of(store); }
 
   [[nodiscard]] std::string path_of(const std::string& store) const;
