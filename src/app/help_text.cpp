@@ -20,7 +20,7 @@ constexpr std::string_view kHowToPlay =
     "3. Tap the cards you want to keep; tap a held card to let it go.\n"
     "4. Press DEAL again: every card you did not hold is replaced.\n"
     "5. The final hand pays its row of the pay table times your bet.\n"
-    "   A royal flush at 5 coins pays 4000 instead.\n"
+    "   The top row (royal flush) pays 4000 at 5 coins instead.\n"
     "Every winning hand fills the level bar; ten wins make a level.\n"
     "Leaving a table in the middle of a hand loses its bet.\n"
     "\n"
