@@ -32,10 +32,22 @@ Config load_config(const std::string& path) {
       {"video_zone_id", &config.video_zone_id},
       {"sandbox_sign_in", &config.sandbox_sign_in},
       {"sandbox_ad", &config.sandbox_ad},
+      {"sandbox_facebook_login", &config.sandbox_facebook_login},
+      {"sandbox_facebook_share", &config.sandbox_facebook_share},
+      {"sandbox_facebook_friends", &config.sandbox_facebook_friends},
+      {"sandbox_facebook_invite", &config.sandbox_facebook_invite},
+      {"sandbox_video", &config.sandbox_video},
+      {"sandbox_video_reward_name", &config.sandbox_video_reward_name},
+      {"sandbox_video_reward_amount", &config.sandbox_video_reward_amount},
   };
   const std::map<std::string, std::vector<std::string>> choices = {
       {"sandbox_sign_in", {"succeed", "fail"}},
       {"sandbox_ad", {"fill", "no_fill", "error"}},
+      {"sandbox_facebook_login", {"ask", "fail", "cancel", "never"}},
+      {"sandbox_facebook_share", {"ask", "fail", "cancel", "never"}},
+      {"sandbox_facebook_friends", {"ask", "fail", "never"}},
+      {"sandbox_facebook_invite", {"ask", "fail", "cancel", "never"}},
+      {"sandbox_video", {"ask", "fail", "cancel", "never", "unavailable"}},
   };
   for (const auto& [key, value] : json.items()) {
     auto field = fields.find(key);

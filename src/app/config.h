@@ -19,6 +19,16 @@ struct Config {
   // "fill", find "no_fill" (the load fails), or "error" (the client refuses the request).
   std::string sandbox_sign_in = "succeed";
   std::string sandbox_ad = "fill";
+  // The stand-in Facebook and rewarded video of the desktop: "ask" shows their dialogs (the friends
+  // request reads the local friends file); "fail", "cancel" or "never" answer that way instead;
+  // the video may also be "unavailable". A completed sandbox video announces this reward.
+  std::string sandbox_facebook_login = "ask";
+  std::string sandbox_facebook_share = "ask";
+  std::string sandbox_facebook_friends = "ask";  // ask, fail or never
+  std::string sandbox_facebook_invite = "ask";
+  std::string sandbox_video = "ask";
+  std::string sandbox_video_reward_name = "credits";
+  std::string sandbox_video_reward_amount = "1";
 };
 
 // Reads a configuration file (a JSON object of string values under the field names above). Unknown

@@ -51,7 +51,7 @@ constexpr Placement kPage[] = {
 }  // namespace
 
 void build_free_chips_page(app::Stages& stages) {
-  stages.of(app::Screen::Lobby).add("", "free_chips", Point{1150, 655}, 200, 90);
+  stages.of(app::Screen::Lobby).add("", "free_chips", Point{1170, 60}, 180, 80);
   for (app::Screen s : kFreeChipsPageScreens) {
     engine::Stage& stage = stages.of(s);
     for (const Placement& p : kPage) {
