@@ -20,7 +20,9 @@ using engine::Point;
 
 namespace {
 
-// The wheel's geometry in design units: markers sit on a ring, the pointer over the ring's top.
+// The wheel's geometry in design units: markers sit on a ring, the pointer over the ring's top. A marker
+// meets the pointer while it is within about 17 degrees of the top; every row stops within 11.1 degrees
+// of its own marker and more than 48 from the next, so exactly one marker is found at each stop.
 constexpr double kWheelSize = 440;
 constexpr double kMarkerRing = 150;  // from the wheel's centre to each marker's centre
 constexpr double kMarkerSize = 60;
