@@ -12,5 +12,7 @@ int classify_command(Args args);
 int census_command(Args args);
 int script_command(Args args);
 int reminders_command(Args args);
+int advise_command(Args args);
+int analyze_command(Args args);
 
 }  // namespace brightdraw::cli

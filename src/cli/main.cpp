@@ -18,6 +18,8 @@ constexpr Command kCommands[] = {
     {"script", brightdraw::cli::script_command, "script FILE|- [--data-dir DIR] [--seed N] [--now MS] [--config FILE]: run the game headless"},
     {"census", brightdraw::cli::census_command, "census MACHINE [--joker with|without]: count every hand"},
     {"reminders", brightdraw::cli::reminders_command, "reminders --data-dir DIR: list the desktop game's scheduled reminders"},
+    {"advise", brightdraw::cli::advise_command, "advise MACHINE COINS CODE CODE CODE CODE CODE: every hold's expected payout, best first"},
+    {"analyze", brightdraw::cli::analyze_command, "analyze MACHINE COINS [--pays M1,M2,...] [--threads N]: exact return under perfect play"},
 };
 
 void print_usage(std::FILE* out) {
