@@ -1,0 +1,106 @@
+// Design-to-pixel scaling, text fitting and clipping.
+#include "desktop/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/stage.h"
+
+namespace brightdraw::desktop {
+
+namespace {
+Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
+}  // namespace
+
+void Canvas::set_output(int width, int height) {
+  sx_ = static_cast<float>(width) / static_cast<float>(engine::kDesignWidth);
+  sy_ = static_cast<float>(height) / static_cast<float>(engine::kDesignHeight);
+  // Quarter steps, so small window changes do not repaint every picture.
+  art_scale_ = std::clamp(std::ceil(std::max(sx_, sy_) * 4.f) / 4.f, 1.f, 3.f);
+  SDL_RenderSetScale(renderer_, sx_, sy_);
+}
+
+void Canvas::clear(Rgba c) {
+  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), 255);
+  SDL_RenderClear(renderer_);
+}
+
+void Canvas::fill(const Box& box, Rgba c) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  const SDL_FRect r = box.rect();
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Canvas::image(SDL_Texture* texture, const Box& box, float alpha, Rgba tint) {
+  if (!texture || box.w <= 0 || box.h <= 0) return;
+  SDL_SetTextureAlphaMod(texture, byte(alpha));
+  SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
+  const SDL_FRect r = box.rect();
+  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+}
+
+void Canvas::image_rotated(SDL_Texture* texture, const Box& box, float degrees, float alpha) {
+  if (!texture || box.w <= 0 || box.h <= 0) return;
+  SDL_SetTextureAlphaMod(texture, byte(alpha));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  const SDL_FRect r = box.rect();
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) {
+  if (s.empty() || box.w <= 0) return;
+  // Rendered at the output's vertical resolution, then drawn at design size.
+  int px = std::max(4, static_cast<int>(std::lround(style.size * sy_)));
+  const float width_px = box.w * sy_;  // the box's width in the text texture's pixels
+  const int natural = text_.measure(style.face, px, s);
+  if (natural > width_px && natural > 0) px = std::max(4, static_cast<int>(static_cast<float>(px) * width_px / natural));
+  int tw = 0;
+  int th = 0;
+  SDL_Texture* texture = text_.texture(style.face, px, s, &tw, &th);
+  if (!texture) return;
+  const float w = static_cast<float>(tw) / sy_;
+  const float h = static_cast<float>(th) / sy_;
+  float left = box.cx - w / 2;
+  if (style.align == Align::Left) left = box.left();
+  if (style.align == Align::Right) left = box.right() - w;
+  const Box at{left + w / 2, box.cy, w, h};
+  if (style.shadow) {
+    const float off = std::max(1.5f, style.size * 0.06f);
+    image(texture, Box{at.cx + off, at.cy + off, w, h}, style.shadow_colour.a, style.shadow_colour);
+  }
+  image(texture, at, style.colour.a, style.colour);
+}
+
+void Canvas::push_clip(const Box& box) {
+  SDL_FRect r = box.rect();
+  if (!clips_.empty()) {
+    const SDL_FRect& o = clips_.back();
+    const float x0 = std::max(r.x, o.x);
+    const float y0 = std::max(r.y, o.y);
+    const float x1 = std::min(r.x + r.w, o.x + o.w);
+    const float y1 = std::min(r.y + r.h, o.y + o.h);
+    r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+  }
+  clips_.push_back(r);
+  apply_clip();
+}
+
+void Canvas::pop_clip() {
+  if (!clips_.empty()) clips_.pop_back();
+  apply_clip();
+}
+
+void Canvas::apply_clip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_FRect& f = clips_.back();
+  // The clip rectangle is given in design units; SDL scales it with the render scale.
+  const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                   static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+}  // namespace brightdraw::desktop

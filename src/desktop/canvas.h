@@ -1,0 +1,78 @@
+// Drawing in design coordinates (1280 x 720): the window's pixels are the design area with width
+// and height scaled on their own, so every look draws as if the screen were exactly the design size.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop/raster.h"
+#include "desktop/text.h"
+
+namespace brightdraw::desktop {
+
+struct Box {
+  float cx = 0;
+  float cy = 0;
+  float w = 0;
+  float h = 0;
+  [[nodiscard]] float left() const { return cx - w / 2; }
+  [[nodiscard]] float top() const { return cy - h / 2; }
+  [[nodiscard]] float right() const { return cx + w / 2; }
+  [[nodiscard]] float bottom() const { return cy + h / 2; }
+  [[nodiscard]] SDL_FRect rect() const { return {left(), top(), w, h}; }
+  // A box inside this one, by fractions of its size: centre (fx, fy), size (fw, fh).
+  [[nodiscard]] Box part(float fx, float fy, float fw, float fh) const {
+    return {left() + w * fx, top() + h * fy, w * fw, h * fh};
+  }
+  [[nodiscard]] Box inset(float d) const { return {cx, cy, std::max(0.f, w - 2 * d), std::max(0.f, h - 2 * d)}; }
+};
+
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+  Face face = Face::SansBold;
+  float size = 24;  // design pixels (cap-to-descender height of the font)
+  Rgba colour = rgb(0xffffff);
+  Align align = Align::Centre;
+  bool shadow = false;
+  Rgba shadow_colour = rgb(0x000000, 0.6f);
+};
+
+class Canvas {
+ public:
+  Canvas(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+
+  // The output size in pixels; sets the scale from design to pixels.
+  void set_output(int width, int height);
+  [[nodiscard]] float scale_x() const { return sx_; }
+  [[nodiscard]] float scale_y() const { return sy_; }
+  // Pixels per design unit that artwork is painted at (so it stays sharp after stretching).
+  [[nodiscard]] float art_scale() const { return art_scale_; }
+
+  SDL_Renderer* renderer() { return renderer_; }
+  TextRenderer& text_renderer() { return text_; }
+
+  void clear(Rgba colour);
+  void fill(const Box& box, Rgba colour);
+  void image(SDL_Texture* texture, const Box& box, float alpha = 1, Rgba tint = rgb(0xffffff));
+  // Turned by `degrees` clockwise about the box centre.
+  void image_rotated(SDL_Texture* texture, const Box& box, float degrees, float alpha = 1);
+  // Draws `text` in `box`, vertically centred, shrunk to fit the box's width.
+  void text(const std::string& text, const Box& box, const TextStyle& style);
+
+  void push_clip(const Box& box);
+  void pop_clip();
+
+ private:
+  void apply_clip();
+  SDL_Renderer* renderer_;
+  TextRenderer& text_;
+  float sx_ = 1;
+  float sy_ = 1;
+  float art_scale_ = 1;
+  std::vector<SDL_FRect> clips_;
+};
+
+}  // namespace brightdraw::desktop

@@ -1,0 +1,87 @@
+// The double-up panel: the stake, the card to call with its shuffle, the big and small buttons,
+// the right-call celebration and the coins after Collect.
+#include <cmath>
+
+#include "desktop/card_art.h"
+#include "desktop/looks.h"
+
+namespace brightdraw::desktop {
+
+namespace {
+
+void double_up_panel(LookContext& c) {
+  look::panel(c, "DOUBLE OR NOTHING");
+  TextStyle hint;
+  hint.face = Face::CondensedBold;
+  hint.size = 22;
+  hint.colour = rgb(0xffffff, 0.85f);
+  c.canvas.text("SMALL: ACE TO SEVEN     BIG: SEVEN TO KING     A SEVEN WINS BOTH",
+                Box{c.box.cx, c.box.bottom() - 22, c.box.w * 0.9f, 28}, hint);
+}
+
+void stake(LookContext& c) {
+  TextStyle caption;
+  caption.face = Face::CondensedBold;
+  caption.size = 18;
+  caption.colour = rgb(0xffd75e);
+  c.canvas.text("AT STAKE", Box{c.box.cx, c.box.top() + 2, c.box.w, 20}, caption);
+  TextStyle style;
+  style.size = c.box.h * 0.66f;
+  style.colour = rgb(0xffffff);
+  style.shadow = true;
+  look::text(c, c.element.text, style);
+}
+
+void shuffle(LookContext& c) {
+  // A fan of face-down cards that riffles from picture to picture.
+  const int f = c.element.frame();
+  const float card_h = c.box.h * 0.8f;
+  const float card_w = card_h * 5 / 7;
+  for (int i = 0; i < 5; ++i) {
+    const float wobble = std::sin(static_cast<float>(f + i * 3) * 0.9f);
+    const float angle = (static_cast<float>(i) - 2) * 8 + wobble * 6;
+    const Box b{c.box.cx + (static_cast<float>(i) - 2) * 14 + wobble * 10, c.box.cy - std::abs(wobble) * 8, card_w, card_h};
+    c.canvas.image_rotated(look::card_picture(c, kBlueBack, card_w, card_h), b, angle);
+  }
+}
+
+void right_call(LookContext& c) {
+  const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
+  SDL_Texture* rays = look::art_sized(c, "rays:double", 260, 260, [](Raster& r) { paint_rays(r, rgb(0xfff2b0, 0.9f), 14, 0); });
+  c.canvas.image_rotated(rays, Box{c.box.cx, c.box.cy, c.box.w, c.box.w}, turn * 50, 0.55f);
+  TextStyle style;
+  style.face = Face::SerifBold;
+  style.size = 64;
+  style.colour = rgb(0xffd75e);
+  style.shadow = true;
+  c.canvas.text("DOUBLED!", Box{c.box.cx, c.box.top() + 40, c.box.w, 80}, style);
+}
+
+void coins(LookContext& c) {
+  // Coins rain down and spin.
+  const int f = c.element.frame();
+  for (int i = 0; i < 14; ++i) {
+    const float x = c.box.left() + c.box.w * (0.06f + 0.067f * static_cast<float>(i));
+    const float fall = std::fmod(static_cast<float>(f * 30 + i * 53), c.box.h);
+    const float squash = std::abs(std::sin(static_cast<float>(f + i) * 0.7f));
+    const Box b{x, c.box.top() + fall, 48, 48};
+    c.canvas.image(look::art_sized(c, "coin:" + std::to_string(static_cast<int>(squash * 4)), 48, 48,
+                                   [squash](Raster& r) { paint_coin(r, std::floor(squash * 4) / 4.f * 0.85f); }),
+                   b);
+  }
+}
+
+}  // namespace
+
+void add_double_up_looks(LookBook& book) {
+  book.add("double_nothing", double_up_panel);
+  book.add("collect_txt", stake);
+  book.add("card_shuffle_animation", shuffle);
+  book.add("small", [](LookContext& c) { look::button(c, colours::kBlue, "SMALL"); });
+  book.add("big", [](LookContext& c) { look::button(c, colours::kRed, "BIG"); });
+  book.add("big_small_win", right_call);
+  book.add("collect", [](LookContext& c) { look::button(c, colours::kGold, "COLLECT"); });
+  book.add("collect_coins", coins);
+}
+
+}  // namespace brightdraw::desktop

@@ -1,0 +1,48 @@
+// SDL's events in the game's terms: mouse and touch as one pointer in design coordinates, Escape
+// and the Android back key as the back key, F10 and the menu key as the menu key, focus lost or
+// minimised as deactivate and focus back as activate, the window's close as quitting.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "app/screen_controller.h"
+#include "desktop/overlay_dialogs.h"
+#include "desktop/window.h"
+
+namespace brightdraw::desktop {
+
+class InputMapper {
+ public:
+  InputMapper(app::ScreenController& game, Window& window, DesktopOverlay& overlay)
+      : game_(game), window_(window), overlay_(overlay) {}
+
+  void handle(const SDL_Event& event);
+
+  // The app should end: the window was closed, or a back key that the game left alone.
+  [[nodiscard]] bool quit() const { return quit_; }
+  [[nodiscard]] bool active() const { return active_; }
+  // Where the pointer is held down, if it is (the renderer shows the pressed button).
+  [[nodiscard]] std::optional<engine::Point> pointer_down() const { return down_at_; }
+
+ private:
+  void press(engine::Point at);
+  void move(engine::Point at);
+  void release(engine::Point at);
+  void key(const SDL_KeyboardEvent& key);
+  void deactivate();
+  void activate();
+
+  app::ScreenController& game_;
+  Window& window_;
+  DesktopOverlay& overlay_;
+  bool quit_ = false;
+  bool active_ = true;
+  std::optional<SDL_FingerID> finger_;
+  bool mouse_down_ = false;
+  bool overlay_owns_press_ = false;
+  std::optional<engine::Point> down_at_;
+};
+
+}  // namespace brightdraw::desktop

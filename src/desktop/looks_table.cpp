@@ -1,0 +1,276 @@
+// Looks of the table screens: felt and rail, buttons, displays, the message line, the hold marker,
+// the winning star, the you-win panel, the level bar, the balance blink and the chips pull-down.
+#include <cmath>
+#include <numbers>
+
+#include "desktop/card_art.h"
+#include "desktop/looks.h"
+
+namespace brightdraw::desktop {
+
+namespace {
+
+constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+
+struct TableLook {
+  const char* background;
+  const char* title;
+  Rgba felt_centre;
+  Rgba felt_edge;
+};
+
+const TableLook kTables[] = {
+    {"bg_image", "JACKS OR BETTER", rgb(0x1f8f4e), rgb(0x042a13)},
+    {"bg_image_1", "JOKERS WILD", rgb(0x6d2a9c), rgb(0x1a0630)},
+    {"bg_image_2", "DEUCES WILD", rgb(0x1f5fb0), rgb(0x051a3d)},
+};
+
+void background(LookContext& c, const TableLook& t) {
+  c.canvas.image(look::art_sized(c, std::string("felt:") + t.background, 320, 180,
+                                 [&](Raster& r) { paint_felt(r, t.felt_centre, t.felt_edge); }),
+                 c.box);
+  // The top bar and the player's rail at the bottom.
+  c.canvas.fill(Box{640, 50, 1280, 100}, rgb(0x000000, 0.35f));
+  c.canvas.fill(Box{640, 101, 1280, 2}, rgb(0xd9a93a, 0.9f));
+  c.canvas.image(look::art_sized(c, "rail", 64, 180, [](Raster& r) {
+    const float h = static_cast<float>(r.height());
+    r.fill([](Vec2) { return -1.f; }, vertical(rgb(0x3a1f0e), rgb(0x120803), 0, h));
+  }),
+                 Box{640, 640, 1280, 180});
+  c.canvas.fill(Box{640, 551, 1280, 3}, rgb(0xe8b94a));
+  // The machine's name printed on the felt below the cards.
+  TextStyle title;
+  title.face = Face::SerifBold;
+  title.size = 30;
+  title.colour = rgb(0xffd75e, 0.8f);
+  title.shadow = true;
+  c.canvas.text(std::string(t.title) + "  \u2022  TOP PRIZE 4000", Box{640, 474, 900, 36}, title);
+}
+
+void message_line(LookContext& c) {
+  if (c.element.text.empty()) return;
+  c.canvas.image(look::art(c, "message", [&](Raster& r) {
+    const float h = static_cast<float>(r.height());
+    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
+           solid(rgb(0x000000, 0.55f)));
+  }),
+                 c.box);
+  TextStyle style;
+  style.size = c.box.h * 0.58f;
+  style.colour = rgb(0xffe27d);
+  style.shadow = true;
+  c.canvas.text(c.element.text, c.box.inset(c.box.h * 0.2f), style);
+}
+
+void hold_marker(LookContext& c) {
+  c.canvas.image(look::art(c, "hold", [&](Raster& r) { paint_hold_marker(r, c.text); }), c.box);
+}
+
+void winning_star(LookContext& c) {
+  const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
+  SDL_Texture* rays = look::art_sized(c, "rays:win", 300, 300, [](Raster& r) { paint_rays(r, rgb(0xffe9a0, 0.9f), 16, 0); });
+  SDL_SetTextureBlendMode(rays, SDL_BLENDMODE_ADD);
+  const float size = c.box.w * 1.1f;
+  c.canvas.image_rotated(rays, Box{c.box.cx, c.box.cy, size, size}, turn * 360.f / 16.f * 4, 0.35f);
+  SDL_SetTextureBlendMode(rays, SDL_BLENDMODE_BLEND);
+}
+
+void little_star(LookContext& c) {
+  const float phase = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
+  const float pulse = 0.6f + 0.4f * std::sin(phase * kTurn);
+  const Box b{c.box.cx, c.box.cy, c.box.w * pulse, c.box.h * pulse};
+  c.canvas.image_rotated(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
+                         b, phase * 144.f);
+}
+
+void you_win(LookContext& c) {
+  // Pictures 1 to 6 open the panel; at 6 it stands with its texts.
+  const float k = static_cast<float>(std::clamp(c.element.frame(), 1, 6));
+  const float open = 0.55f + 0.09f * (k - 1);
+  const Box b{c.box.cx, c.box.cy, c.box.w * open, c.box.h * open};
+  SDL_Texture* glow = look::art_sized(c, "glow:gold", 128, 128, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
+  c.canvas.image(glow, Box{b.cx, b.cy, b.w * 1.35f, b.h * 1.6f}, 0.6f);
+  const float s = c.canvas.art_scale();
+  c.canvas.image(look::art(c, "panel:youwin", [&](Raster& r) { paint_panel(r, rgb(0xa3121c, 0.97f), rgb(0x3d0508, 0.97f), 30 * s, 9 * s); }), b);
+}
+
+void winner(LookContext& c) {
+  TextStyle style;
+  style.face = Face::SerifBold;
+  style.size = c.box.h * 0.8f;
+  style.colour = rgb(0xffd75e);
+  style.shadow = true;
+  c.canvas.text("YOU WIN!", c.box, style);
+}
+
+void winner_kind(LookContext& c) {
+  TextStyle style;
+  style.size = c.box.h * 0.62f;
+  style.colour = rgb(0xffffff);
+  style.shadow = true;
+  look::text(c, c.element.text, style);
+}
+
+void amount(LookContext& c, Rgba colour) {
+  TextStyle style;
+  style.size = c.box.h * 0.8f;
+  style.colour = colour;
+  style.shadow = true;
+  look::text(c, c.element.text, style);
+}
+
+void level_bar(LookContext& c) {
+  const float fill = std::clamp(static_cast<float>(c.element.frame()) / 100.f, 0.f, 1.f);
+  const float s = c.canvas.art_scale();
+  c.canvas.image(look::art(c, "level:trough", [&](Raster& r) {
+    const float h = static_cast<float>(r.height());
+    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 0.5f, centre.y - 0.5f}, h / 2 - 0.5f); },
+           solid(rgb(0xd9a93a)));
+    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 2 * s, centre.y - 2 * s}, h / 2 - 2 * s); },
+           vertical(rgb(0x05070c), rgb(0x1c2430), 0, h));
+  }),
+                 c.box);
+  if (fill > 0.005f) {
+    const Box inner = c.box.inset(3);
+    const Box bar{inner.left() + inner.w * fill / 2, inner.cy, inner.w * fill, inner.h};
+    c.canvas.image(look::art(c, "level:fill", [&](Raster& r) {
+      const float h = static_cast<float>(r.height());
+      r.fill([](Vec2) { return -1.f; }, [&](Vec2 p) { return gold_shade(p.y, 0, h); });
+    }),
+                   bar);
+  }
+  for (int k = 1; k < 10; ++k) {
+    c.canvas.fill(Box{c.box.left() + c.box.w * static_cast<float>(k) / 10, c.box.cy, 2, c.box.h * 0.6f}, rgb(0x000000, 0.45f));
+  }
+}
+
+void level_text(LookContext& c) {
+  c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
+                 Box{c.box.left() + c.box.h * 0.5f, c.box.cy, c.box.h * 0.95f, c.box.h * 0.95f});
+  TextStyle style;
+  style.size = c.box.h * 0.6f;
+  style.colour = rgb(0xffffff);
+  style.shadow = true;
+  c.canvas.text("LEVEL " + c.element.text, Box{c.box.cx + c.box.h * 0.45f, c.box.cy, c.box.w - c.box.h, c.box.h}, style);
+}
+
+void balance_blink(LookContext& c) {
+  const int f = c.element.frame();
+  if (f >= c.element.frames()) return;  // the last picture is the resting state
+  const float on = f % 2 == 1 ? 0.85f : 0.3f;
+  SDL_Texture* glow = look::art_sized(c, "glow:gold", 128, 128, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
+  SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
+  c.canvas.image(glow, Box{c.box.cx, c.box.cy, c.box.w * 1.2f, c.box.h * 1.6f}, on);
+  SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_BLEND);
+}
+
+void low_balance_hint(LookContext& c) {
+  const int f = c.element.frame();
+  const bool still = f == 1 || f >= c.element.frames();
+  const float bounce = still ? 0 : std::abs(std::sin(static_cast<float>(f) * 0.8f)) * 10;
+  const Box coin{c.box.cx, c.box.cy - bounce, c.box.w, c.box.h};
+  c.canvas.image(look::art_sized(c, "coin", 64, 64, [](Raster& r) { paint_coin(r, 0); }), coin);
+  TextStyle plus;
+  plus.size = c.box.h * 0.7f;
+  plus.colour = rgb(0x6b3f00);
+  c.canvas.text("+", coin, plus);
+}
+
+void sound_switch(LookContext& c, bool on) {
+  look::button(c, on ? colours::kGreen : colours::kGrey, "", true);
+  // A loudspeaker, with waves when on and a cross when off.
+  const float s = c.canvas.art_scale();
+  SDL_Texture* icon = look::art(c, on ? "speaker:on" : "speaker:off", [&](Raster& r) {
+    const float w = static_cast<float>(r.width());
+    const float h = static_cast<float>(r.height());
+    const std::vector<Vec2> body{{w * 0.22f, h * 0.4f}, {w * 0.34f, h * 0.4f}, {w * 0.5f, h * 0.25f},
+                                 {w * 0.5f, h * 0.75f}, {w * 0.34f, h * 0.6f}, {w * 0.22f, h * 0.6f}};
+    r.fill([&](Vec2 p) { return sdf::polygon(p, body); }, solid(rgb(0xffffff)));
+    const Vec2 centre{w * 0.5f, h * 0.5f};
+    const float line = std::max(1.f, 2.2f * s);
+    if (on) {
+      for (float radius : {w * 0.13f, w * 0.23f}) {
+        r.fill([&](Vec2 p) { return sdf::intersect(sdf::stroke(sdf::circle(p, centre, radius), line), w * 0.53f - p.x); },
+               solid(rgb(0xffffff)));
+      }
+    } else {
+      r.fill([&](Vec2 p) { return sdf::segment(p, {w * 0.58f, h * 0.38f}, {w * 0.78f, h * 0.62f}, line); }, solid(rgb(0xffffff)));
+      r.fill([&](Vec2 p) { return sdf::segment(p, {w * 0.58f, h * 0.62f}, {w * 0.78f, h * 0.38f}, line); }, solid(rgb(0xffffff)));
+    }
+  });
+  c.canvas.image(icon, c.box, look::armed(c.element) ? 1.f : 0.6f);
+}
+
+void chips_pull_down(LookContext& c) {
+  look::panel(c, "FREE CHIPS");
+  const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x1b9e3a)};
+  for (int i = 0; i < 3; ++i) {
+    const Rgba body = bodies[i];
+    c.canvas.image(look::art_sized(c, "chip:" + std::to_string(i + 3), 60, 60, [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); }),
+                   Box{c.box.cx - 60 + static_cast<float>(i) * 60, c.box.top() + 95, 54, 54});
+  }
+}
+
+void deal_again(LookContext& c) {
+  c.canvas.image(look::art(c, "prompt", [&](Raster& r) {
+    const float h = static_cast<float>(r.height());
+    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
+           solid(rgb(0x000000, 0.6f)));
+  }),
+                 c.box);
+  TextStyle style;
+  style.size = c.box.h * 0.6f;
+  style.colour = rgb(0xffe27d);
+  c.canvas.text("DEAL AGAIN", c.box, style);
+}
+
+}  // namespace
+
+void add_table_looks(LookBook& book) {
+  for (const TableLook& t : kTables) {
+    book.add(t.background, [&t](LookContext& c) { background(c, t); });
+  }
+  book.add("back_button", [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 LOBBY"); });
+  book.add("pay_table", [](LookContext& c) { look::button(c, colours::kBlue, "PAY TABLE"); });
+  book.add("comments", message_line);
+  for (const char* slot : {"card_1", "card_2", "card_3", "card_4", "card_5", "card_11", "card_12", "card_13", "card_14",
+                           "card_15", "shuffling_card"}) {
+    book.add(std::string(slot) + "_hold_visible", hold_marker);
+  }
+  book.add("winning_star", winning_star);
+  book.add_numbered("starmove_", little_star);
+  book.add("you_win", you_win);
+  book.add("winner", winner);
+  book.add("winner_kind", winner_kind);
+  book.add("winning_text", [](LookContext& c) { amount(c, rgb(0xffe27d)); });
+  book.add("level_bar", level_bar);
+  book.add("level_txt", level_text);
+  book.add("score_txt", [](LookContext& c) { look::display(c, "BALANCE", c.element.text, rgb(0xffffff)); });
+  book.add("winning_earned_txt", [](LookContext& c) { look::display(c, "WON THIS RUN", c.element.text, rgb(0x7dff9a)); });
+  book.add("bet_txt", [](LookContext& c) { look::display(c, "BET", c.element.text, rgb(0xffe27d)); });
+  book.add("cons_blink_win", balance_blink);
+  book.add("coin_plus", low_balance_hint);
+  book.add("bet_minus", [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
+  book.add("bet_plus", [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
+  book.add("double_up", [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
+  book.add("deal", [](LookContext& c) { look::button(c, colours::kRed, "DEAL"); });
+  book.add("deal_again", deal_again);
+  book.add("mask_freechips", [](LookContext&) {});
+  book.add("chips_button", chips_pull_down);
+  book.add("free_chips_bttn", [](LookContext& c) { look::button(c, colours::kGreen, "FREE CHIPS"); });
+  book.add("buy_free_chips", [](LookContext& c) { look::button(c, colours::kGold, "CHIPS +"); });
+  book.add("timer_box", [](LookContext& c) {
+    look::draw_art(c, "display", [&](Raster& r) {
+      const float s = c.canvas.art_scale();
+      paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
+    });
+  });
+  book.add("leaderboard_btn", [](LookContext& c) { look::button(c, colours::kPurple, "LEADERS"); });
+  book.add("sound_yes", [](LookContext& c) { sound_switch(c, true); });
+  book.add("sound_no", [](LookContext& c) { sound_switch(c, false); });
+}
+
+}  // namespace brightdraw::desktop

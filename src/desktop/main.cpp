@@ -1,0 +1,25 @@
+// brightdraw: the desktop video-poker game.
+#include <cstdio>
+#include <exception>
+
+#include "desktop/desktop_app.h"
+#include "desktop/options.h"
+
+int main(int argc, char** argv) {
+  using namespace brightdraw::desktop;
+  try {
+    const DesktopOptions options = parse_options(argc, argv);
+    if (options.help) {
+      std::fputs(usage().c_str(), stdout);
+      return 0;
+    }
+    DesktopApp app(options);
+    return app.run();
+  } catch (const std::invalid_argument& e) {
+    std::fprintf(stderr, "brightdraw: %s\n%s", e.what(), usage().c_str());
+    return 2;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brightdraw: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,52 @@
+// The sandbox services' dialogs on the desktop: a queue, one dialog shown at a time above the game,
+// modal (the game gets no touches while it shows), with its buttons and an optional countdown.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "desktop/canvas.h"
+#include "desktop/art_cache.h"
+#include "engine/event_loop.h"
+#include "sandbox/overlay.h"
+
+namespace brightdraw::desktop {
+
+class DesktopOverlay final : public sandbox::Overlay {
+ public:
+  explicit DesktopOverlay(engine::EventLoop& loop) : loop_(loop) {}
+
+  void show(sandbox::OverlayDialog dialog) override;
+
+  [[nodiscard]] bool showing() const { return !queue_.empty(); }
+  [[nodiscard]] const sandbox::OverlayDialog* current() const { return queue_.empty() ? nullptr : &queue_.front().dialog; }
+  // Seconds left on the current dialog's countdown, if it has one.
+  [[nodiscard]] std::optional<int> seconds_left() const;
+  // The next moment the overlay needs a redraw or times out, on the loop's clock.
+  [[nodiscard]] std::optional<engine::Millis> next_due() const;
+
+  // Pointer input while a dialog shows: a release on a button chooses it. True when taken.
+  bool press(engine::Point at);
+  bool release(engine::Point at);
+  // Chooses the timeout button when a countdown has run out.
+  void update();
+
+  void draw(Canvas& canvas, ArtCache& art);
+  // Where button `i` of the current dialog is drawn (for hit-testing and tests).
+  [[nodiscard]] Box button_box(size_t i) const;
+  [[nodiscard]] Box panel_box() const;
+
+ private:
+  struct Shown {
+    sandbox::OverlayDialog dialog;
+    std::optional<engine::Millis> shown_at;  // set when it reaches the front
+  };
+  void choose(int button);
+  void front_shown();
+
+  engine::EventLoop& loop_;
+  std::deque<Shown> queue_;
+  std::optional<size_t> pressed_;
+};
+
+}  // namespace brightdraw::desktop

@@ -1,0 +1,88 @@
+// Fonts and rendered strings, cached; a clear error when a font file cannot be opened.
+#include "desktop/text.h"
+
+#include <stdexcept>
+
+namespace brightdraw::desktop {
+
+namespace {
+constexpr size_t kMaxCachedTexts = 600;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::array<std::string, kFaceCount> font_files)
+    : renderer_(renderer), files_(std::move(font_files)) {}
+
+TextRenderer::~TextRenderer() {
+  clear_textures();
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextRenderer::font(Face face, int pixel_size) {
+  pixel_size = std::max(pixel_size, 4);
+  const auto key = std::make_pair(static_cast<int>(face), pixel_size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const std::string& file = files_[static_cast<size_t>(face)];
+  TTF_Font* opened = TTF_OpenFont(file.c_str(), pixel_size);
+  if (!opened) throw std::runtime_error("cannot open the font " + file + ": " + TTF_GetError());
+  TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+  fonts_[key] = opened;
+  return opened;
+}
+
+SDL_Texture* TextRenderer::texture(Face face, int pixel_size, const std::string& text, int* width, int* height) {
+  if (text.empty()) return nullptr;
+  const auto key = std::make_tuple(static_cast<int>(face), pixel_size, text);
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    *width = it->second.width;
+    *height = it->second.height;
+    return it->second.texture;
+  }
+  if (textures_.size() >= kMaxCachedTexts) clear_textures();
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font(face, pixel_size), text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
+  Cached cached{made, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!made) return nullptr;
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  textures_[key] = cached;
+  *width = cached.width;
+  *height = cached.height;
+  return made;
+}
+
+TextMask TextRenderer::mask(Face face, int pixel_size, const std::string& text) {
+  TextMask out;
+  if (text.empty()) return out;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font(face, pixel_size), text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return out;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(rendered);
+  if (!surface) return out;
+  out.width = surface->w;
+  out.height = surface->h;
+  out.coverage.resize(static_cast<size_t>(out.width * out.height));
+  SDL_LockSurface(surface);
+  for (int y = 0; y < out.height; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < out.width; ++x) out.coverage[static_cast<size_t>(y * out.width + x)] = row[x * 4 + 3];
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+int TextRenderer::measure(Face face, int pixel_size, const std::string& text) {
+  int w = 0;
+  int h = 0;
+  if (text.empty()) return 0;
+  TTF_SizeUTF8(font(face, pixel_size), text.c_str(), &w, &h);
+  return w;
+}
+
+void TextRenderer::clear_textures() {
+  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  textures_.clear();
+}
+
+}  // namespace brightdraw::desktop

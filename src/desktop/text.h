@@ -1,0 +1,54 @@
+// Text for the screen and for the artwork: fonts opened per face and pixel size, rendered strings
+// kept as textures until the cache is full.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "desktop/fonts.h"
+
+namespace brightdraw::desktop {
+
+// An 8-bit coverage mask of a rendered string.
+struct TextMask {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, std::array<std::string, kFaceCount> font_files);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  TTF_Font* font(Face face, int pixel_size);
+  // A white texture of the string (tinted when drawn); null for an empty string.
+  SDL_Texture* texture(Face face, int pixel_size, const std::string& text, int* width, int* height);
+  TextMask mask(Face face, int pixel_size, const std::string& text);
+  // Width in pixels of the string at that size.
+  int measure(Face face, int pixel_size, const std::string& text);
+
+  void clear_textures();
+
+ private:
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::array<std::string, kFaceCount> files_;
+  std::map<std::pair<int, int>, TTF_Font*> fonts_;
+  std::map<std::tuple<int, int, std::string>, Cached> textures_;
+};
+
+}  // namespace brightdraw::desktop

@@ -1,0 +1,68 @@
+// Window creation, full screen and the mapping of window points to the design area.
+#include "desktop/window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace brightdraw::desktop {
+
+Window::Window(std::optional<std::pair<int, int>> size) {
+  int w = static_cast<int>(engine::kDesignWidth);
+  int h = static_cast<int>(engine::kDesignHeight);
+  if (size) {
+    std::tie(w, h) = *size;
+  } else {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      // The design shape, as large as fits in most of the display.
+      const double fit = std::min(usable.w * 0.9 / engine::kDesignWidth, usable.h * 0.9 / engine::kDesignHeight);
+      w = static_cast<int>(engine::kDesignWidth * std::min(fit, 1.0));
+      h = static_cast<int>(engine::kDesignHeight * std::min(fit, 1.0));
+    }
+  }
+  window_ = SDL_CreateWindow("Brightdraw Video Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    SDL_DestroyWindow(window_);
+    throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Window::~Window() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void Window::set_full_screen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
+
+bool Window::full_screen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+std::pair<int, int> Window::output_size() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {std::max(w, 1), std::max(h, 1)};
+}
+
+engine::Point Window::to_design(int x, int y) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {(x + 0.5) * engine::kDesignWidth / std::max(w, 1), (y + 0.5) * engine::kDesignHeight / std::max(h, 1)};
+}
+
+std::pair<int, int> Window::to_window(engine::Point p) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {static_cast<int>(std::floor(p.x * w / engine::kDesignWidth)),
+          static_cast<int>(std::floor(p.y * h / engine::kDesignHeight))};
+}
+
+}  // namespace brightdraw::desktop

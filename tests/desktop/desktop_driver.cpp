@@ -1,0 +1,137 @@
+// The test driver of the desktop front-end.
+#include "desktop_driver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace brightdraw::desktop::testing {
+
+namespace {
+DesktopOptions options_for(const std::string& data_dir, int width, int height) {
+  // The real window code, without a display or a sound card.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  DesktopOptions options;
+  options.data_dir = data_dir;
+  options.windowed = std::make_pair(width, height);
+  return options;
+}
+}  // namespace
+
+DesktopDriver::DesktopDriver(const std::string& data_dir, int width, int height) {
+  TestHooks hooks;
+  hooks.random = &random_;
+  app_ = std::make_unique<DesktopApp>(options_for(data_dir, width, height), hooks);
+  random_.set_deck_source([this] {
+    std::vector<int> deck;
+    const nlohmann::json fields = app_->game().dump_fields();
+    if (auto it = fields.find("shufle_arr"); it != fields.end()) deck = it->get<std::vector<int>>();
+    return deck;
+  });
+  step();
+}
+
+DesktopDriver::~DesktopDriver() = default;
+
+void DesktopDriver::step() {
+  app_->step(now_);
+  fresh_ = false;
+}
+
+void DesktopDriver::wait(engine::Millis ms) {
+  const engine::Millis end = now_ + ms;
+  while (now_ < end) {
+    now_ = std::min(end, now_ + 20);
+    step();
+  }
+}
+
+engine::Point DesktopDriver::centre_of(const std::string& element) const {
+  const engine::Element* e = app_->game().current_stage().find(element);
+  if (!e) throw std::runtime_error("no element '" + element + "' on this screen");
+  return e->absolute_centre();
+}
+
+void DesktopDriver::push(const SDL_Event& event) {
+  SDL_Event copy = event;
+  SDL_PushEvent(&copy);
+}
+
+void DesktopDriver::tap(const std::string& element) {
+  const auto [x, y] = app_->window().to_window(centre_of(element));
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.windowID = SDL_GetWindowID(app_->window().sdl());
+  e.button.which = 0;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = SDL_PRESSED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  push(e);
+  wait(20);
+  e.type = SDL_MOUSEBUTTONUP;
+  e.button.state = SDL_RELEASED;
+  push(e);
+  wait(20);
+}
+
+void DesktopDriver::touch(const std::string& element) {
+  const engine::Point p = centre_of(element);
+  SDL_Event e{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = 5;
+  e.tfinger.x = static_cast<float>(p.x / engine::kDesignWidth);
+  e.tfinger.y = static_cast<float>(p.y / engine::kDesignHeight);
+  push(e);
+  wait(20);
+  e.type = SDL_FINGERUP;
+  push(e);
+  wait(20);
+}
+
+void DesktopDriver::key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  e.key.state = SDL_PRESSED;
+  push(e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  push(e);
+  wait(20);
+}
+
+void DesktopDriver::cards(const std::vector<int>& codes) { random_.queue_cards(codes); }
+
+Colour DesktopDriver::pixel(engine::Point design) const {
+  if (!fresh_) {
+    picture_ = app_->capture();
+    fresh_ = true;
+  }
+  if (picture_.rgba.empty()) return {};
+  const int x = std::clamp(static_cast<int>(design.x * picture_.width / engine::kDesignWidth), 0, picture_.width - 1);
+  const int y = std::clamp(static_cast<int>(design.y * picture_.height / engine::kDesignHeight), 0, picture_.height - 1);
+  const Uint8* px = &picture_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)) * 4];
+  return {px[0], px[1], px[2]};
+}
+
+bool DesktopDriver::save(const std::string& path) { return app_->save_png(path); }
+
+std::string screenshot_dir(const std::string& fallback) {
+  const char* dir = std::getenv("BRIGHTDRAW_SCREENSHOT_DIR");
+  std::string out = dir && *dir ? dir : fallback;
+  std::filesystem::create_directories(out);
+  return out;
+}
+
+std::string fresh_dir(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / ("brightdraw-desktop-" + name + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+}  // namespace brightdraw::desktop::testing
