@@ -24,18 +24,19 @@ void add_card(Stage& stage, const std::string& parent, std::string_view name, Po
 
 void add_pay_table_panel(Stage& stage, const MachineTraits& machine) {
   using namespace element;
-  Element& panel = stage.add("", kPayTableInfo, Point{640, 340}, 1040, 540);
+  // Above the Deal and bet buttons, which stay reachable while it is open.
+  Element& panel = stage.add("", kPayTableInfo, Point{640, 325}, 1040, 500);
   panel.visible = false;
-  // A grid of the rows' names (x 40..400) and five bet columns of 120 (x 400..1000), rows y 80..520.
+  // A grid of the rows' names (x 40..400) and five bet columns of 120 (x 400..1000), rows y 70..480.
   for (int bet = 1; bet <= 5; ++bet) {
-    display(stage, kPayTableInfo, column_mark(bet), Point{460.0 + 120 * (bet - 1), 300}, 116, 440).visible = false;
+    display(stage, kPayTableInfo, column_mark(bet), Point{460.0 + 120 * (bet - 1), 275}, 116, 410).visible = false;
   }
-  const double row_height = 440.0 / machine.rows();
+  const double row_height = 410.0 / machine.rows();
   for (int row = 1; row <= machine.rows(); ++row) {
-    display(stage, kPayTableInfo, row_mark(row), Point{520, 80 + (row - 0.5) * row_height}, 960, row_height, 10)
+    display(stage, kPayTableInfo, row_mark(row), Point{520, 70 + (row - 0.5) * row_height}, 960, row_height, 10)
         .visible = false;
   }
-  stage.add(kPayTableInfo, kClosingPay, Point{1000, 40}, 64, 64);
+  stage.add(kPayTableInfo, kClosingPay, Point{1000, 36}, 60, 60);
 }
 
 void add_win_displays(Stage& stage) {

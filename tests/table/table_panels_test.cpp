@@ -16,10 +16,17 @@ TEST_F(Panels, ThePayTableToggles_AndItsMarksFollowTheBetAndTheWin) {
   h.tap("pay_table");
   EXPECT_FALSE(el("pay_table_info").visible);
 
-  play_hand(hands::kKingsWithJoker);
+  deal(hands::kKingsWithJoker);
+  hold({0, 1, 2, 3, 4});
+  h.tap("pay_table");  // open during the hand: the hand goes on under it, Deal still reachable
+  EXPECT_EQ(field("hold"), json(std::vector<bool>(5, true)));
+  draw();
+  EXPECT_TRUE(el("pay_table_info").visible);
   EXPECT_TRUE(el("win_11").visible);
   EXPECT_TRUE(el("win_11").playing());
-  h.tap("pay_table");  // opened after the win, the mark is there
+  h.tap("closing_pay");
+  h.tap("pay_table");  // opened again after the win, the mark is still there
+  EXPECT_TRUE(el("pay_table_info").visible);
   EXPECT_TRUE(el("win_11").visible);
   h.tap("closing_pay");
   EXPECT_FALSE(el("pay_table_info").visible);
