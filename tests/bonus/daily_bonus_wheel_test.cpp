@@ -190,7 +190,7 @@ TEST_F(Wheel, SkippingSeveralDaysGrantsOneSpin) {
 }
 
 TEST_F(Wheel, ClosingOrLeavingWhileItTurnsPaysNothingAndSpendsTheSpin) {
-  for (const char* exit : {"remove_butn", "jacks_or_better"}) {
+  for (const char* exit : {"remove_butn", "jacks_or_better", "back_button1"}) {
     SCOPED_TRACE(exit);
     testing::TempDir run_dir;
     cli::Harness run({.data_dir = run_dir.path(), .now_ms = kNoonOfDay, .config = {}});
@@ -211,6 +211,7 @@ TEST_F(Wheel, ClosingOrLeavingWhileItTurnsPaysNothingAndSpendsTheSpin) {
     EXPECT_FALSE(lobby.get("coins_spin").visible);
     const json sounds = run.dump()["sounds"];
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "claim_sound"), 0);
+    if (run.game().screen() == Screen::Title) run.tap("login");
     if (run.game().screen() != Screen::Lobby) run.tap("back_button");
     EXPECT_FALSE(lobby.get("spin_page").visible);  // the spin is spent
     EXPECT_EQ(*run.game().mySO().number("check_daily_bonus"), 0);
