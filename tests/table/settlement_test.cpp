@@ -1,5 +1,7 @@
 // Betting and settlement: payouts by machine, bet and hand, the balance shown and saved at each
 // moment, balances at and below the bet, the level bar over ten wins, leaving in mid-hand.
+#include <algorithm>
+
 #include "table/table_fixture.h"
 
 namespace brightdraw::table_testing {
@@ -186,6 +188,59 @@ TEST_F(Settlement, AChangedWinTotalBlinksTheBalanceAtTheNextDealAgainOnly) {
   EXPECT_FALSE(el("winning_star").visible);
   EXPECT_EQ(el("winning_text").text, "");
   EXPECT_EQ(h.game().run.winning_earned_temp, 1);
+}
+
+}  // namespace
+}  // namespace brightdraw::table_testing
+
+namespace brightdraw::table_testing {
+namespace {
+
+using RunCalls = TableFixture;
+
+bool called(const json& calls, const std::string& prefix) {
+  return std::any_of(calls.begin(), calls.end(), [&](const json& c) { return c.get<std::string>().rfind(prefix, 0) == 0; });
+}
+
+TEST_F(RunCalls, TheThirdWinProbesTheFifthAsksForARatingAndDealAgainPostsChangedWinnings) {
+  h.wait(2500);
+  h.tap("login");
+  enter_from_lobby(kJacks);
+  h.dump();  // forget the calls so far
+  play_hand(hands::kNothing);
+  deal(hands::kJacksPair);
+  EXPECT_FALSE(called(h.dump()["calls"], "gameservices.submit_score"));  // nothing won yet
+  for (int win = 1; win <= 6; ++win) {
+    SCOPED_TRACE(win);
+    if (win > 1) deal(hands::kJacksPair);
+    const json posted = h.dump()["calls"];
+    EXPECT_EQ(called(posted, "gameservices.submit_score"), win > 1);
+    if (win > 1) {
+      const std::string post = "gameservices.submit_score " + h.game().config().leaderboard_id + " ";
+      EXPECT_TRUE(called(posted, post + std::to_string(win - 1)));
+    }
+    hold({0, 1, 2, 3, 4});
+    draw();
+    EXPECT_EQ(called(h.dump()["calls"], "http.get"), win == 3);
+    EXPECT_EQ(el("apprate").visible, win == 5);
+    el("apprate").visible = false;  // answered; the next hands go on
+  }
+}
+
+TEST_F(RunCalls, NoProbeOnceTheLeaderboardHintWasGivenAndNoRatingOnceRated) {
+  to_lobby();
+  h.game().mySO().set("leader_board_popup_var", 1);
+  h.game().mySO().set("Rate_app_var", 1);
+  enter_from_lobby(kDeuces);
+  h.dump();
+  for (int win = 1; win <= 5; ++win) {
+    deal(hands::kDeuceTrips);
+    hold({0, 1, 2, 3, 4});
+    draw();
+  }
+  EXPECT_FALSE(called(h.dump()["calls"], "http.get"));
+  EXPECT_FALSE(el("apprate").visible);
+  EXPECT_EQ(h.game().run.win_number, 5);
 }
 
 }  // namespace
