@@ -1,0 +1,147 @@
+// The desktop's stand-in services: sign-in as configured, the SQLite leaderboard in its overlay, and
+// the house advert with its loaded, opened and closed reports, no fill and refusal.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/config.h"
+#include "sandbox/sandbox_game_services.h"
+#include "sandbox/sandbox_interstitials.h"
+#include "sandbox/sqlite_leaderboard.h"
+#include "support/temp_dir.h"
+
+namespace brightdraw::services_testing {
+namespace {
+
+using platform::AdEvent;
+using platform::GameServicesResponse;
+
+struct RecordingOverlay final : sandbox::Overlay {
+  std::vector<sandbox::OverlayDialog> shown;
+  void show(sandbox::OverlayDialog dialog) override { shown.push_back(std::move(dialog)); }
+};
+
+TEST(SandboxLeaderboard, KeepsEachPlayersBestRankedAndOnTheDisk) {
+  testing::TempDir dir;
+  {
+    sandbox::SqliteLeaderboard board(dir.path());
+    board.submit("chips", "You", 3000);
+    board.submit("chips", "You", 1200);  // lower: the best stays
+    board.submit("other", "You", 99999);
+    const auto top = board.top("chips", 3);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0].rank, 1);
+    EXPECT_GE(top[0].score, top[1].score);
+    EXPECT_EQ(board.entry_of("chips", "You")->score, 3000);
+  }
+  sandbox::SqliteLeaderboard reopened(dir.path());
+  const auto own = reopened.entry_of("chips", "You");
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->score, 3000);
+  int above = 0;
+  for (const auto& e : reopened.top("chips", 100)) above += e.score > 3000;
+  EXPECT_EQ(own->rank, above + 1);
+  EXPECT_FALSE(reopened.entry_of("chips", "Nobody"));
+}
+
+struct SandboxSignIn : ::testing::Test {
+  testing::TempDir dir;
+  engine::EventLoop loop;
+  RecordingOverlay overlay;
+  sandbox::SqliteLeaderboard board{dir.path()};
+};
+
+TEST_F(SandboxSignIn, SignInAnswersAsConfiguredOnALaterTurn) {
+  for (bool succeeds : {true, false}) {
+    sandbox::SandboxGameServices services(loop, overlay, board, succeeds);
+    std::vector<GameServicesResponse> got;
+    services.set_event_handler([&](GameServicesResponse r) { got.push_back(r); });
+    services.init(platform::GameServicesOptions{});
+    EXPECT_TRUE(got.empty());  // never from inside the call
+    loop.run_posted();
+    EXPECT_EQ(got, std::vector<GameServicesResponse>{succeeds ? GameServicesResponse::SignInSucceeded
+                                                              : GameServicesResponse::SignInFailed});
+    EXPECT_EQ(services.signed_in(), succeeds);
+    ASSERT_FALSE(overlay.shown.empty());
+    EXPECT_TRUE(overlay.shown.back().countdown_ms);  // the service's own notice closes by itself
+  }
+}
+
+TEST_F(SandboxSignIn, ScoresCountOnlyWhileSignedInAndTheOverlayShowsTopAndOwn) {
+  sandbox::SandboxGameServices services(loop, overlay, board, true);
+  services.submit_score("chips", 777);
+  services.show_leaderboard("chips");
+  ASSERT_EQ(overlay.shown.size(), 1u);
+  EXPECT_EQ(overlay.shown[0].lines, std::vector<std::string>{"Sign in to see the leaderboard."});
+
+  services.init(platform::GameServicesOptions{});
+  services.submit_score("chips", 5000);
+  overlay.shown.clear();
+  services.show_leaderboard("chips");
+  ASSERT_EQ(overlay.shown.size(), 1u);
+  const auto& lines = overlay.shown[0].lines;
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Your best: 5000 (rank " + std::to_string(board.entry_of("chips", "You")->rank) + ")");
+  EXPECT_EQ(lines.front().rfind("1. ", 0), 0u);
+  EXPECT_EQ(overlay.shown[0].buttons, std::vector<std::string>{"Close"});
+}
+
+struct SandboxAdverts : ::testing::Test {
+  engine::EventLoop loop;
+  RecordingOverlay overlay;
+  std::vector<AdEvent> events;
+  void attach(sandbox::SandboxInterstitials& ads) {
+    ads.set_event_handler([this](AdEvent e) { events.push_back(e); });
+  }
+};
+
+TEST_F(SandboxAdverts, AFilledAdvertLoadsShowsWithACloseButtonAndReportsClosed) {
+  sandbox::SandboxInterstitials ads(loop, overlay, sandbox::AdFill::Fill);
+  attach(ads);
+  ads.init("unit", "", false);
+  ads.load();
+  loop.run_posted();
+  EXPECT_EQ(events, std::vector<AdEvent>{AdEvent::Loaded});
+  EXPECT_TRUE(ads.is_loaded());
+  ads.show();
+  EXPECT_FALSE(ads.is_loaded());
+  ASSERT_EQ(overlay.shown.size(), 1u);
+  EXPECT_EQ(overlay.shown[0].buttons, std::vector<std::string>{"Close"});
+  ads.show();  // nothing loaded any more: nothing shown
+  EXPECT_EQ(overlay.shown.size(), 1u);
+  overlay.shown[0].on_choice(0);
+  loop.run_posted();
+  EXPECT_EQ(events, (std::vector<AdEvent>{AdEvent::Loaded, AdEvent::Opened, AdEvent::Closed}));
+}
+
+TEST_F(SandboxAdverts, NoFillFailsTheLoadAndErrorRefusesTheRequest) {
+  sandbox::SandboxInterstitials empty(loop, overlay, sandbox::ad_fill_from("no_fill"));
+  attach(empty);
+  empty.init("unit", "", false);
+  empty.load();
+  loop.run_posted();
+  EXPECT_EQ(events, std::vector<AdEvent>{AdEvent::FailedToLoad});
+  EXPECT_FALSE(empty.is_loaded());
+
+  sandbox::SandboxInterstitials refusing(loop, overlay, sandbox::ad_fill_from("error"));
+  EXPECT_THROW(refusing.init("unit", "", false), std::runtime_error);
+}
+
+TEST(SandboxSettings, TheConfigurationFileChoosesThemAndRefusesUnknownChoices) {
+  testing::TempDir dir;
+  const std::string path = dir.file("config.json");
+  testing::write_file(path, R"({"sandbox_sign_in": "fail", "sandbox_ad": "no_fill"})");
+  const app::Config config = app::load_config(path);
+  EXPECT_EQ(config.sandbox_sign_in, "fail");
+  EXPECT_EQ(sandbox::ad_fill_from(config.sandbox_ad), sandbox::AdFill::NoFill);
+  EXPECT_EQ(app::Config{}.sandbox_sign_in, "succeed");
+  for (const char* bad : {R"({"sandbox_sign_in": "maybe"})", R"({"sandbox_ad": "FILL"})"}) {
+    testing::write_file(path, bad);
+    EXPECT_THROW(app::load_config(path), std::runtime_error) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace brightdraw::services_testing
