@@ -2,6 +2,7 @@
 // moment, balances at and below the bet, the level bar over ten wins, leaving in mid-hand.
 #include <algorithm>
 
+#include "app/chip_credit.h"
 #include "table/table_fixture.h"
 
 namespace brightdraw::table_testing {
@@ -103,6 +104,21 @@ TEST_F(Settlement, ABetAboveTheBalanceHidesDealUntilItIsCovered) {
   h.down("bet_minus");
   EXPECT_TRUE(el("deal").visible);
   EXPECT_FALSE(el("deal").on_tap.empty());
+}
+
+TEST_F(Settlement, ChipsCreditedAtTheTableGoToBothBalancesAndDealWaitsForABetPress) {
+  enter(kJacks, 2);
+  set_bet(3);
+  app::credit_chips(h.game(), 10);
+  EXPECT_EQ(el("score_txt").text, "12");
+  EXPECT_EQ(field("score1"), 12);
+  EXPECT_EQ(score(), 9);
+  EXPECT_EQ(disk_score(), 12);
+  EXPECT_FALSE(el("deal").visible);
+  h.down("bet_plus");
+  EXPECT_TRUE(el("deal").visible);
+  deal(hands::kNothing);
+  EXPECT_EQ(disk_score(), 8);
 }
 
 TEST_F(Settlement, AnEmptyBalanceShowsNoDealAndNoColumnUntilABetPress) {
