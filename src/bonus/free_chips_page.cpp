@@ -24,8 +24,9 @@ struct Placement {
   bool ignores_touches = false;
 };
 
-// Page 960 x 600 at the centre of the screen. Three offer buttons side by side; the reward and
-// message panels pop up over the middle one and leave the close button free.
+// Page 960 x 600 at the centre of the screen. Three offer tiles side by side; each reward panel pops
+// up over its own tile (the share-limit message over the share tile), so two rewards can be claimed
+// side by side and the close and log-out buttons stay free.
 constexpr Placement kPage[] = {
     {"", "get_freechips_page", {640, 360}, 960, 600, 1, true},
     {"get_freechips_page", "get_freechips_close", {905, 55}, 80, 80},
@@ -34,18 +35,18 @@ constexpr Placement kPage[] = {
     {"get_freechips_page", "v4vc_button", {780, 300}, 250, 230},
     {"get_freechips_page", "fbDisconnect", {130, 535}, 200, 70, 1, true},
     {"get_freechips_page", "logout_temp", {130, 480}, 200, 36, 1, true, true},
-    {"get_freechips_page", "faceboookshare_freechips", {480, 300}, 480, 320, 1, true},
-    {"faceboookshare_freechips", "coins_for_claim_for_share", {240, 120}, 320, 170, 2, true, true},
-    {"faceboookshare_freechips", "claim_1", {240, 265}, 220, 70},
-    {"get_freechips_page", "no_faceboookshare_freechips", {480, 300}, 480, 320, 1, true},
-    {"no_faceboookshare_freechips", "ok_agree", {240, 265}, 220, 70},
-    {"get_freechips_page", "faceboookinvite_freechips", {480, 300}, 480, 320, 1, true},
-    {"faceboookinvite_freechips", "reward_txt", {240, 70}, 300, 70, 1, false, true},
-    {"faceboookinvite_freechips", "coins_for_claim_for_invite", {240, 150}, 320, 130, 2, true, true},
-    {"faceboookinvite_freechips", "claim_2", {240, 265}, 220, 70},
-    {"get_freechips_page", "video_freechips", {480, 300}, 480, 320, 1, true},
-    {"video_freechips", "coins_for_claim_for_video", {240, 120}, 320, 170, 2, true, true},
-    {"video_freechips", "claim_6", {240, 265}, 220, 70},
+    {"get_freechips_page", "faceboookshare_freechips", {180, 300}, 290, 290, 1, true},
+    {"faceboookshare_freechips", "coins_for_claim_for_share", {145, 110}, 240, 150, 2, true, true},
+    {"faceboookshare_freechips", "claim_1", {145, 245}, 200, 60},
+    {"get_freechips_page", "no_faceboookshare_freechips", {180, 300}, 290, 290, 1, true},
+    {"no_faceboookshare_freechips", "ok_agree", {145, 245}, 200, 60},
+    {"get_freechips_page", "faceboookinvite_freechips", {480, 300}, 290, 290, 1, true},
+    {"faceboookinvite_freechips", "reward_txt", {145, 60}, 240, 60, 1, false, true},
+    {"faceboookinvite_freechips", "coins_for_claim_for_invite", {145, 140}, 240, 100, 2, true, true},
+    {"faceboookinvite_freechips", "claim_2", {145, 245}, 200, 60},
+    {"get_freechips_page", "video_freechips", {780, 300}, 290, 290, 1, true},
+    {"video_freechips", "coins_for_claim_for_video", {145, 110}, 240, 150, 2, true, true},
+    {"video_freechips", "claim_6", {145, 245}, 200, 60},
 };
 
 }  // namespace

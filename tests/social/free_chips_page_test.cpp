@@ -59,20 +59,27 @@ TEST_F(Page, TheLogOutButtonFollowsTheStoredFlagAtEachOpening) {
   EXPECT_TRUE(shown("logout_temp"));
 }
 
+TEST_F(Page, AShareClaimedBesideAShowingInviteRewardLeavesTheInviteAlone) {
+  h.game().mySO().set("invite_rewards", 2);
+  open_page();
+  share_and_claim();
+  EXPECT_EQ(profile("invite_rewards"), 2);
+  EXPECT_TRUE(shown("faceboookinvite_freechips"));
+  EXPECT_EQ(el("reward_txt").text, "2");
+  h.tap("claim_2");
+  EXPECT_EQ(profile("invite_rewards"), 0);
+}
+
 struct PageOnTable : SocialScenario {
   void SetUp() override {
     SocialScenario::SetUp();
     h.tap("jacks_or_better");
   }
-  // Through the chips pull-down's button once the table has it.
+  // Through the chips pull-down's button.
   void open_page_on_table() {
-    if (h.game().current_stage().find("free_chips_bttn")) {
-      h.tap("buy_free_chips");
-      h.wait(300);
-      h.tap("free_chips_bttn");
-    } else {
-      h.game().facebook().free_chips_page_come_fun();
-    }
+    h.tap("buy_free_chips");
+    h.wait(300);
+    h.tap("free_chips_bttn");
     h.wait(520);
   }
   void video_claimed() {
@@ -105,6 +112,23 @@ TEST_F(PageOnTable, ClosingAfterAClaimBlinksTheBalanceAndWithoutOneDoesNot) {
 
   open_page_on_table();  // opening clears the flag
   EXPECT_EQ(h.dump()["fields"]["coins_blink_win_var"], 0);
+}
+
+TEST_F(PageOnTable, TheShareLimitPanelIsDismissedOnEveryTable) {
+  for (const char* back_to_table : {"jacks_or_better", "jokers_wild", "deuces_wild"}) {
+    if (!h.game().table_showing()) h.tap(back_to_table);
+    h.game().mySO().set("share_number", 20);
+    open_page_on_table();
+    h.down("shareGame");
+    say("facebook", {"login", "ok"});
+    h.wait(500);
+    ASSERT_TRUE(shown("no_faceboookshare_freechips")) << back_to_table;
+    h.tap("ok_agree");
+    EXPECT_FALSE(shown("no_faceboookshare_freechips")) << back_to_table;
+    h.tap("get_freechips_close");
+    h.wait(300);
+    h.tap("back_button");
+  }
 }
 
 TEST_F(PageOnTable, TheTableArmsThePageAndLeavingStopsTheRewardTimers) {

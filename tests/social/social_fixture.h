@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/screen_controller.h"
-#include "bonus/facebook_rewards.h"
 #include "cli/harness.h"
 #include "engine/stage.h"
 #include "support/temp_dir.h"
