@@ -48,7 +48,11 @@ void DoubleUp::setup_table(engine::Stage& stage) {
   win.visible = false;
   win.hold(1);
   stage.get(el::kDealAgain).visible = false;
-  stage.get(el::kShufflingCard).hold(kDoubleUpFaceDown);
+  Element& card = stage.get(el::kShufflingCard);
+  card.hold(kDoubleUpFaceDown);
+  // A flip cut short by leaving the table would otherwise leave the card narrowed.
+  card.scale_x = 1;
+  card.scale_y = 1;
   stage.get(el::kCardShuffleAnimation).hold(1);
   stage.get(el::kDoubleNothing).visible = false;
   arm_calls(false);

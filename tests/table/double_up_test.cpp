@@ -224,7 +224,7 @@ TEST_F(DoubleUp, TheBackgroundDismissesTheWinOnlyOnceTheGameWasOpened) {
 TEST_F(DoubleUp, LeavingInMidGameKeepsTheWinAndCreditsNoDoubling) {
   win_ten();
   h.tap("double_up");
-  run({{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 300}});
+  run({{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Big, 11}, {Do::Wait, 100}});  // 20 at stake, a flip
   ASSERT_EQ(el("collect_txt").text, "20");
   // The panel keeps the back button from touches; the leaving itself is what is tried here.
   h.game().table().back_button_function();
@@ -235,6 +235,8 @@ TEST_F(DoubleUp, LeavingInMidGameKeepsTheWinAndCreditsNoDoubling) {
   EXPECT_EQ(el("score_txt").text, std::to_string(kStart - kBet + kWin));
   EXPECT_FALSE(el("double_nothing").visible);
   EXPECT_FALSE(el("double_up").visible);
+  EXPECT_EQ(el("shuffling_card").scale_x, 1);
+  EXPECT_EQ(el("shuffling_card").frame(), 54);
 }
 
 }  // namespace
