@@ -34,7 +34,7 @@ struct HarnessOptions {
   std::string data_dir;
   std::uint64_t seed = 1;
   std::int64_t now_ms = 1798761600000;  // 2027-01-01 00:00 UTC
-  app::Config config;
+  app::Config config{};
   int utc_offset_minutes = 0;  // the local time zone of the run
   host::FileOps* file_ops = nullptr;  // the stores' system calls; null = the real ones (tests inject faults)
 };
