@@ -55,8 +55,13 @@ TEST(DealClasses, EveryDealInExactlyOneClassOfItsWeight) {
 
 TEST(DrawTables, CountsOfTheEmptySetAreTheCensus) {
   for (const auto variant : {GameVariant::JacksOrBetter, GameVariant::JokersWild, GameVariant::DeucesWild}) {
-    const DrawTables tables(fast_classifier(variant), 2);
-    const auto census_counts = census(machine_rules(variant));
+    // Counted through the fast classifier, which agrees with the chain on every hand (its own test).
+    const FastClassifier& classifier = fast_classifier(variant);
+    std::vector<std::int64_t> census_counts(machine_rules(variant).pay_table.size() + 1, 0);
+    for_each_hand(classifier.machine().deck_size, [&](const std::array<int, 5>& hand) {
+      ++census_counts[static_cast<std::size_t>(classifier.classify(hand))];
+    });
+    const DrawTables tables(classifier, 2);
     tables.with_counts(0, 0, [&](const auto* counts) {
       for (std::size_t i = 0; i < census_counts.size(); ++i) EXPECT_EQ(counts[i], census_counts[i]) << i;
     });
