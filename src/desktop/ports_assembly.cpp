@@ -13,9 +13,10 @@
 #include "desktop/host/system_clock.h"
 #include "desktop/host/system_random.h"
 #include "desktop/host/system_time_zone.h"
-#include "desktop/standin_services.h"
+#include "sandbox/sandbox_facebook.h"
 #include "sandbox/sandbox_game_services.h"
 #include "sandbox/sandbox_interstitials.h"
+#include "sandbox/sandbox_video.h"
 #include "sandbox/sqlite_leaderboard.h"
 
 namespace brightdraw::desktop {
@@ -58,9 +59,10 @@ DesktopPorts assemble_ports(const FrontEndParts& parts) {
                                                                      config.sandbox_sign_in == "succeed");
   out.interstitial_ads =
       std::make_unique<sandbox::SandboxInterstitials>(loop, *parts.overlay, sandbox::ad_fill_from(config.sandbox_ad));
-  // Not plugged in yet: the Facebook and rewarded-video sandboxes. Until then they stay offline.
-  out.facebook = std::make_unique<OfflineFacebook>();
-  out.video = std::make_unique<OfflineRewardedVideo>();
+  // The Facebook stand-in reads its friends list from the data directory through the store files.
+  out.facebook = std::make_unique<sandbox::SandboxFacebook>(loop, *parts.overlay, *out.store_files,
+                                                            sandbox::facebook_settings_from(config));
+  out.video = std::make_unique<sandbox::SandboxVideo>(loop, *parts.overlay, sandbox::video_settings_from(config));
 
   app::Ports& p = out.ports;
   p.store_files = out.store_files.get();
