@@ -163,7 +163,8 @@ starting with '#' are skipped. A bad line stops the run with exit status 2.
                           set or move the wall clock without moving virtual time
   restart                 the process ends as if killed; a new run starts on the same data
   dump [NAME...]          one line of JSON: t, screen, fields, profile, disk, elements, timers,
-                          sounds (started since the last dump), calls (service calls since the last dump)
+                          sounds (started since the last dump), calls (service calls since the last dump),
+                          reminders (held by the scheduler, fire dates in UTC), opened (addresses opened)
 
 answers:
 )";
