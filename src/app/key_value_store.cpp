@@ -52,6 +52,9 @@ void KeyValueStore::set_default(const std::string& key, std::int64_t value) {
   write();
 }
 
-bool KeyValueStore::write() { return files_.write(name_, map_.dump(2) + "\n"); }
+bool KeyValueStore::write() {
+  // A text that is not UTF-8 is written with replacement characters rather than making the write fail.
+  return files_.write(name_, map_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
 
 }  // namespace brightdraw::app

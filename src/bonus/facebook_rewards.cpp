@@ -7,6 +7,7 @@
 #include "app/screen_controller.h"
 #include "bonus/day_number.h"
 #include "bonus/facebook_ids.h"
+#include "platform/answer_once.h"
 #include "bonus/free_chips_countdown.h"
 #include "bonus/free_chips_page.h"
 #include "bonus/video_rewards.h"
@@ -117,9 +118,10 @@ void FacebookRewards::show_logout(bool shown) {
 }
 
 void FacebookRewards::open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&)) {
-  client().open_read_login(kReadPermissions, [this, on_answer](const platform::FacebookLogin& login) {
-    (this->*on_answer)(login.success, login.user_cancelled, login.error);
-  });
+  client().open_read_login(kReadPermissions,
+                           platform::answer_once<const platform::FacebookLogin&>([this, on_answer](const platform::FacebookLogin& login) {
+                             (this->*on_answer)(login.success, login.user_cancelled, login.error);
+                           }));
 }
 
 // --- sharing
@@ -140,7 +142,8 @@ void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const 
   check_daily_rewards();
   if (game_.mySO().number("share_number").value_or(0) < kRewardedSharesPerDay) {
     const std::string& link = game_.config().store_page_url;
-    auto answer = [this](const platform::FacebookShare& share) { errorHandler(share); };
+    auto answer = platform::answer_once<const platform::FacebookShare&>(
+        [this](const platform::FacebookShare& share) { errorHandler(share); });
     if (client().can_show_native_share()) {
       client().share_link(link, answer);
     } else {
@@ -222,7 +225,8 @@ void FacebookRewards::onSessionOpened_2(bool success, bool userCancelled, const 
   game_.mySO().write();
   show_logout(true);
   client().graph_request(kFriendsPath, {}, "GET",
-                         [this](const std::optional<std::vector<std::string>>& ids) { facebookIDRecieved(ids); });
+                         platform::answer_once<const std::optional<std::vector<std::string>>&>(
+                             [this](const std::optional<std::vector<std::string>>& ids) { facebookIDRecieved(ids); }));
 }
 
 void FacebookRewards::facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids) {
@@ -231,7 +235,8 @@ void FacebookRewards::facebookIDRecieved(const std::optional<std::vector<std::st
   installed_array_ = *friend_ids;  // the first page of friends only
   inviteFriends_install_ChkingfN();
   client().request_dialog("apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
-                          [this](const std::optional<platform::FacebookInvite>& answer) { onInviteDialogFinished(answer); },
+                          platform::answer_once<const std::optional<platform::FacebookInvite>&>(
+                              [this](const std::optional<platform::FacebookInvite>& answer) { onInviteDialogFinished(answer); }),
                           true);
 }
 

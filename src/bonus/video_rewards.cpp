@@ -1,6 +1,8 @@
 // The rewarded-video client's set-up and events, the video reward panel and the stored reward count.
 #include "bonus/video_rewards.h"
 
+#include <utility>
+
 #include "app/popup_tweens.h"
 #include "app/screen_controller.h"
 #include "bonus/free_chips_page.h"
@@ -57,12 +59,16 @@ void VideoRewards::ADCTest() {
 
 void VideoRewards::playV4VC() {
   game_.click();
-  if (client().video_ready(cur_video_zone_)) client().show_video(cur_video_zone_);
+  if (!client().video_ready(cur_video_zone_)) return;
+  video_showing_ = true;
+  client().show_video(cur_video_zone_);
 }
 
 void VideoRewards::handleAdStart(bool success) { (void)success; }
 
 void VideoRewards::handleAdFinish(bool success) {
+  // A finish repeated, or reported without a video of ours, grants nothing.
+  if (!std::exchange(video_showing_, false)) return;
   if (success) got_chips_video_freechips();
 }
 

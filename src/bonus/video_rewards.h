@@ -55,6 +55,8 @@ class VideoRewards final : public app::Component {
   std::string cur_v4vc_zone_;
   std::string cur_v4vc_name_;
   std::int32_t cur_v4vc_amount_ = 0;
+  // A video shown by the button; the network's finish is taken only for it, and only once.
+  bool video_showing_ = false;
 };
 
 }  // namespace brightdraw::bonus

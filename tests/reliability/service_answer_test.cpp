@@ -258,7 +258,13 @@ TEST_F(ServiceAnswers, AFriendListedTwiceOrAFriendsAnswerRepeatedPaysOnce) {
   h.answer("facebook", {"login", "ok"});
   const auto friends_answer = services.facebook.graphs.back();
   h.answer("facebook", {"friends", "111", "111", "333"});
-  friends_answer(std::vector<std::string>{"111", "222"});  // the same request answered again
+  friends_answer(std::vector<std::string>{"111", "222"});  // the same request answered again: ignored
+  EXPECT_EQ(h.game().mySO().number("invite_rewards"), 1) << "111 pays once; the repeat acts on nothing";
+  // 222 stays invited and is found by the next check.
+  h.answer("facebook", {"invite", "none"});
+  h.tap("invaiting");
+  h.answer("facebook", {"login", "ok"});
+  h.answer("facebook", {"friends", "222"});
   EXPECT_EQ(h.game().mySO().number("invite_rewards"), 2) << "111 and 222 each pay once";
   h.tap("get_freechips_close");
   h.wait(600);
