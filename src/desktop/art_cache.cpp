@@ -7,11 +7,13 @@ namespace brightdraw::desktop {
 
 SDL_Texture* ArtCache::upload(const Raster& raster) {
   SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, raster.width(), raster.height());
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, raster.width(), raster.height());
   if (!texture) return nullptr;
-  const std::vector<std::uint8_t> bytes = raster.to_rgba8();
-  SDL_UpdateTexture(texture, nullptr, bytes.data(), raster.width() * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  bool opaque = false;
+  const std::vector<std::uint32_t> pixels = raster.to_argb8888(&opaque);
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), raster.width() * 4);
+  // Opaque pictures (the felts) are copied, not blended.
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return texture;
 }
 

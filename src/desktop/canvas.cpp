@@ -48,6 +48,25 @@ void Canvas::image_rotated(SDL_Texture* texture, const Box& box, float degrees, 
   SDL_RenderCopyExF(renderer_, texture, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
 }
 
+void Canvas::rays(const Box& box, int count, float degrees, Rgba colour, bool additive) {
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<size_t>(count) * 3);
+  const SDL_Color centre{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+  const SDL_Color rim{byte(colour.r), byte(colour.g), byte(colour.b), 0};
+  const float step = 6.2831853f / static_cast<float>(count);
+  const float turn = degrees * 3.14159265f / 180.f;
+  for (int i = 0; i < count; ++i) {
+    const float a = turn + static_cast<float>(i) * step;
+    const float half = step * 0.22f;
+    v.push_back({{box.cx, box.cy}, centre, {0, 0}});
+    v.push_back({{box.cx + std::cos(a - half) * box.w / 2, box.cy + std::sin(a - half) * box.h / 2}, rim, {0, 0}});
+    v.push_back({{box.cx + std::cos(a + half) * box.w / 2, box.cy + std::sin(a + half) * box.h / 2}, rim, {0, 0}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) {
   if (s.empty() || box.w <= 0) return;
   // Rendered at the output's vertical resolution, then drawn at design size.

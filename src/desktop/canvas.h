@@ -57,6 +57,9 @@ class Canvas {
   void clear(Rgba colour);
   void fill(const Box& box, Rgba colour);
   void image(SDL_Texture* texture, const Box& box, float alpha = 1, Rgba tint = rgb(0xffffff));
+  // Light rays from the box's centre out to its edge, fading out, turned by `degrees`; drawn as
+  // triangles so that turning costs nothing (a turned picture is slow on the software renderer).
+  void rays(const Box& box, int count, float degrees, Rgba colour, bool additive);
   // Turned by `degrees` clockwise about the box centre.
   void image_rotated(SDL_Texture* texture, const Box& box, float degrees, float alpha = 1);
   // Draws `text` in `box`, vertically centred, shrunk to fit the box's width.

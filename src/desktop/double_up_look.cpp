@@ -10,7 +10,15 @@ namespace brightdraw::desktop {
 namespace {
 
 void double_up_panel(LookContext& c) {
-  look::panel(c, "DOUBLE OR NOTHING");
+  look::panel(c, "");
+  TextStyle title;
+  title.face = Face::SerifBold;
+  title.size = 30;
+  title.colour = rgb(0xffd75e);
+  title.shadow = true;
+  // Beside the stake, clear of it: the left and right of the panel's top.
+  c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
+  c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
   TextStyle hint;
   hint.face = Face::CondensedBold;
   hint.size = 22;
@@ -24,9 +32,13 @@ void stake(LookContext& c) {
   caption.face = Face::CondensedBold;
   caption.size = 18;
   caption.colour = rgb(0xffd75e);
-  c.canvas.text("AT STAKE", Box{c.box.cx, c.box.top() + 2, c.box.w, 20}, caption);
+  look::draw_art(c, "display", [&](Raster& r) {
+    const float s = c.canvas.art_scale();
+    paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
+  });
+  c.canvas.text("AT STAKE", Box{c.box.left() + 70, c.box.cy, 110, 30}, caption);
   TextStyle style;
-  style.size = c.box.h * 0.66f;
+  style.size = c.box.h * 0.62f;
   style.colour = rgb(0xffffff);
   style.shadow = true;
   look::text(c, c.element.text, style);
@@ -47,14 +59,15 @@ void shuffle(LookContext& c) {
 
 void right_call(LookContext& c) {
   const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
-  SDL_Texture* rays = look::art_sized(c, "rays:double", 260, 260, [](Raster& r) { paint_rays(r, rgb(0xfff2b0, 0.9f), 14, 0); });
-  c.canvas.image_rotated(rays, Box{c.box.cx, c.box.cy, c.box.w, c.box.w}, turn * 50, 0.55f);
+  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w, c.box.h * 1.2f}, 14, turn * 50, rgb(0xfff2b0, 0.5f), true);
   TextStyle style;
   style.face = Face::SerifBold;
-  style.size = 64;
+  style.size = 52;
   style.colour = rgb(0xffd75e);
   style.shadow = true;
-  c.canvas.text("DOUBLED!", Box{c.box.cx, c.box.top() + 40, c.box.w, 80}, style);
+  // Either side of the card, which stands in the middle.
+  c.canvas.text("RIGHT!", Box{c.box.left() + 75, c.box.cy, 140, 70}, style);
+  c.canvas.text("\u00D7 2", Box{c.box.right() - 75, c.box.cy, 140, 70}, style);
 }
 
 void coins(LookContext& c) {

@@ -54,14 +54,13 @@ void fan(LookContext& c, const std::array<int, 5>& faces, Vec2 centre, float car
 }
 
 void backdrop(LookContext& c, const char* key, Rgba centre, Rgba edge) {
-  // Painted at a quarter of the size: a smooth gradient loses nothing when stretched.
-  c.canvas.image(look::art_sized(c, key, c.box.w / 4, c.box.h / 4, [&](Raster& r) { paint_felt(r, centre, edge); }), c.box);
+  // Painted at the full size: a picture drawn unstretched is the fast path of every renderer.
+  c.canvas.image(look::art_sized(c, key, c.box.w, c.box.h, [&](Raster& r) { paint_felt(r, centre, edge); }), c.box);
 }
 
 void splash(LookContext& c) {
   backdrop(c, "felt:splash", rgb(0x7a0f1c), rgb(0x12020a));
-  c.canvas.image(look::art_sized(c, "rays:splash", 360, 360, [](Raster& r) { paint_rays(r, rgb(0xffd75e, 0.35f), 18, 0); }),
-                 Box{640, 330, 900, 900});
+  c.canvas.rays(Box{640, 300, 1100, 900}, 18, 0, rgb(0xffd75e, 0.3f), false);
   fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 12);
   logo(c, Box{640, 560, 1000, 110}, 96);
   TextStyle style;
@@ -73,8 +72,7 @@ void splash(LookContext& c) {
 void title(LookContext& c) {
   backdrop(c, "felt:title", rgb(0x1f8a4c), rgb(0x03200f));
   // The art is 1280 x 600 from the top; the rest of the screen gets the same felt behind it.
-  c.canvas.image(look::art_sized(c, "rays:title", 360, 360, [](Raster& r) { paint_rays(r, rgb(0xfff2b0, 0.25f), 24, 0.3f); }),
-                 Box{640, 200, 900, 900});
+  c.canvas.rays(Box{640, 300, 1100, 900}, 24, 4, rgb(0xfff2b0, 0.22f), false);
   logo(c, Box{640, 110, 1100, 120}, 110);
   fan(c, {40, 52, 51, 50, 49}, {640, 335}, 200, 11);
   const float chip = 90;
@@ -138,8 +136,8 @@ void star_demo(LookContext& c) {
   const Box b{c.box.cx, c.box.cy, c.box.h * 1.4f * pulse, c.box.h * 1.4f * pulse};
   for (int side = -1; side <= 1; side += 2) {
     const Box star{c.box.cx + static_cast<float>(side) * c.box.w * 0.42f, c.box.cy, b.w * 0.6f, b.h * 0.6f};
-    c.canvas.image_rotated(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
-                           star, t * 72 * static_cast<float>(side));
+    c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
+                   star);
   }
   TextStyle style;
   style.face = Face::SerifBold;

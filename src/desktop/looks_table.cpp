@@ -26,13 +26,13 @@ const TableLook kTables[] = {
 };
 
 void background(LookContext& c, const TableLook& t) {
-  c.canvas.image(look::art_sized(c, std::string("felt:") + t.background, 320, 180,
+  c.canvas.image(look::art(c, std::string("felt:") + t.background,
                                  [&](Raster& r) { paint_felt(r, t.felt_centre, t.felt_edge); }),
                  c.box);
   // The top bar and the player's rail at the bottom.
   c.canvas.fill(Box{640, 50, 1280, 100}, rgb(0x000000, 0.35f));
   c.canvas.fill(Box{640, 101, 1280, 2}, rgb(0xd9a93a, 0.9f));
-  c.canvas.image(look::art_sized(c, "rail", 64, 180, [](Raster& r) {
+  c.canvas.image(look::art_sized(c, "rail", 1280, 180, [](Raster& r) {
     const float h = static_cast<float>(r.height());
     r.fill([](Vec2) { return -1.f; }, vertical(rgb(0x3a1f0e), rgb(0x120803), 0, h));
   }),
@@ -68,20 +68,23 @@ void hold_marker(LookContext& c) {
 }
 
 void winning_star(LookContext& c) {
+  // Gold glints running round the cards on an ellipse; small pictures, cheap on any renderer.
   const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
-  SDL_Texture* rays = look::art_sized(c, "rays:win", 300, 300, [](Raster& r) { paint_rays(r, rgb(0xffe9a0, 0.9f), 16, 0); });
-  SDL_SetTextureBlendMode(rays, SDL_BLENDMODE_ADD);
-  const float size = c.box.w * 1.1f;
-  c.canvas.image_rotated(rays, Box{c.box.cx, c.box.cy, size, size}, turn * 360.f / 16.f * 4, 0.35f);
-  SDL_SetTextureBlendMode(rays, SDL_BLENDMODE_BLEND);
+  SDL_Texture* glint = look::art_sized(c, "star:glint", 40, 40, [](Raster& r) { paint_star(r, rgb(0xffffff), rgb(0xffc83a)); });
+  constexpr int kGlints = 18;
+  for (int i = 0; i < kGlints; ++i) {
+    const float a = (turn + static_cast<float>(i) / kGlints) * kTurn;
+    const float pulse = 0.55f + 0.45f * std::abs(std::sin(a * 3));
+    const float size = 34 * pulse;
+    c.canvas.image(glint, Box{c.box.cx + std::cos(a) * c.box.w * 0.52f, c.box.cy + std::sin(a) * c.box.h * 0.5f, size, size});
+  }
 }
 
 void little_star(LookContext& c) {
   const float phase = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
   const float pulse = 0.6f + 0.4f * std::sin(phase * kTurn);
   const Box b{c.box.cx, c.box.cy, c.box.w * pulse, c.box.h * pulse};
-  c.canvas.image_rotated(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
-                         b, phase * 144.f);
+  c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }), b);
 }
 
 void you_win(LookContext& c) {
@@ -89,8 +92,11 @@ void you_win(LookContext& c) {
   const float k = static_cast<float>(std::clamp(c.element.frame(), 1, 6));
   const float open = 0.55f + 0.09f * (k - 1);
   const Box b{c.box.cx, c.box.cy, c.box.w * open, c.box.h * open};
-  SDL_Texture* glow = look::art_sized(c, "glow:gold", 128, 128, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
-  c.canvas.image(glow, Box{b.cx, b.cy, b.w * 1.35f, b.h * 1.6f}, 0.6f);
+  const float gw = static_cast<float>(c.element.width) * 1.35f;
+  const float gh = static_cast<float>(c.element.height) * 1.6f;
+  SDL_Texture* glow = look::art_sized(c, "glow:youwin", gw, gh, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
+  // The glow belongs to the opening; the panel then stands without it.
+  if (k < 6) c.canvas.image(glow, Box{b.cx, b.cy, gw * open, gh * open}, 0.6f);
   const float s = c.canvas.art_scale();
   c.canvas.image(look::art(c, "panel:youwin", [&](Raster& r) { paint_panel(r, rgb(0xa3121c, 0.97f), rgb(0x3d0508, 0.97f), 30 * s, 9 * s); }), b);
 }
@@ -160,9 +166,11 @@ void balance_blink(LookContext& c) {
   const int f = c.element.frame();
   if (f >= c.element.frames()) return;  // the last picture is the resting state
   const float on = f % 2 == 1 ? 0.85f : 0.3f;
-  SDL_Texture* glow = look::art_sized(c, "glow:gold", 128, 128, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
+  const float gw = static_cast<float>(c.element.width) * 1.2f;
+  const float gh = static_cast<float>(c.element.height) * 1.6f;
+  SDL_Texture* glow = look::art_sized(c, "glow:blink", gw, gh, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
   SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_ADD);
-  c.canvas.image(glow, Box{c.box.cx, c.box.cy, c.box.w * 1.2f, c.box.h * 1.6f}, on);
+  c.canvas.image(glow, Box{c.box.cx, c.box.cy, gw, gh}, on);
   SDL_SetTextureBlendMode(glow, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,5 +1,6 @@
 // The pay-table panel: each machine's rows with their names and the payouts for bets 1 to 5, the
 // column mark of the current bet and the blinking row mark of the last win.
+#include <cctype>
 #include <string>
 
 #include "desktop/looks.h"
@@ -43,7 +44,9 @@ void pay_table_panel(LookContext& c) {
   title.size = 30 * sy;
   title.colour = rgb(0xffd75e);
   title.shadow = true;
-  c.canvas.text(std::string(machine.name) + " PAYS", at(260, 40, 440, 44), title);
+  std::string heading(machine.name);
+  for (char& ch : heading) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  c.canvas.text(heading + " PAYS", at(240, 40, 400, 44), title);
   TextStyle head;
   head.face = Face::CondensedBold;
   head.size = 20 * sy;

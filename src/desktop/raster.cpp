@@ -19,17 +19,19 @@ float sdf::polygon(Vec2 p, const std::vector<Vec2>& v) {
   return (inside ? -1.f : 1.f) * std::sqrt(d);
 }
 
-std::vector<std::uint8_t> Raster::to_rgba8() const {
-  std::vector<std::uint8_t> out(px_.size());
-  for (size_t i = 0; i < px_.size(); i += 4) {
-    const float a = px_[i + 3];
+std::vector<std::uint32_t> Raster::to_argb8888(bool* opaque) const {
+  std::vector<std::uint32_t> out(px_.size() / 4);
+  bool all = true;
+  auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float* p = &px_[i * 4];
+    const float a = p[3];
     const float inv = a > 0 ? 1.f / a : 0.f;
-    for (int k = 0; k < 3; ++k) {
-      out[i + static_cast<size_t>(k)] =
-          static_cast<std::uint8_t>(std::clamp(px_[i + static_cast<size_t>(k)] * inv, 0.f, 1.f) * 255.f + 0.5f);
-    }
-    out[i + 3] = static_cast<std::uint8_t>(std::clamp(a, 0.f, 1.f) * 255.f + 0.5f);
+    const std::uint32_t alpha = byte(a);
+    all = all && alpha == 255;
+    out[i] = alpha << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
   }
+  if (opaque) *opaque = all;
   return out;
 }
 

@@ -120,8 +120,9 @@ class Raster {
     d[3] = a + d[3] * (1 - a);
   }
 
-  // Straight-alpha RGBA bytes (R, G, B, A in memory order) for upload.
-  [[nodiscard]] std::vector<std::uint8_t> to_rgba8() const;
+  // Straight-alpha 32-bit pixels 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888, the format SDL's renderers
+  // blend fastest), and whether every pixel is opaque.
+  [[nodiscard]] std::vector<std::uint32_t> to_argb8888(bool* opaque) const;
 
  private:
   int width_;

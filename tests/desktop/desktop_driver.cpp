@@ -12,6 +12,10 @@ DesktopOptions options_for(const std::string& data_dir, int width, int height) {
   // The real window code, without a display or a sound card.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The software renderer, and no EGL: the offscreen driver would otherwise load Mesa's GL stack
+  // (tens of MB, and its offscreen buffers grow without a display).
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
   DesktopOptions options;
   options.data_dir = data_dir;
   options.windowed = std::make_pair(width, height);

@@ -1,0 +1,92 @@
+// Frame time of a busy table on the real front-end (SDL's offscreen driver, the software renderer):
+// all five cards flipping, the you-win panel opening, the winning star and its stars playing.
+// Also reports the peak resident memory of the process.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli/fakes.h"
+#include "desktop/desktop_app.h"
+
+namespace {
+
+using brightdraw::desktop::DesktopApp;
+using brightdraw::engine::Millis;
+
+void tap(DesktopApp& app, const std::string& name) {
+  auto& game = app.game();
+  const auto at = game.current_stage().get(name).absolute_centre();
+  game.input().press(game.current_stage(), at);
+  game.input().release(game.current_stage(), at);
+}
+
+void run_for(DesktopApp& app, Millis& now, Millis ms) {
+  for (Millis end = now + ms; now < end;) {
+    now += 20;
+    app.step(now);
+  }
+}
+
+double peak_rss_mb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_BusyTableFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The software renderer, and no EGL: the offscreen driver would otherwise load Mesa's GL stack
+  // (tens of MB, and its offscreen buffers grow without a display).
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-frame";
+  std::filesystem::remove_all(dir);
+  brightdraw::cli::ScriptedRandom random(3);
+  brightdraw::desktop::DesktopOptions options;
+  options.data_dir = dir.string();
+  options.windowed = std::make_pair(1280, 720);
+  DesktopApp app(options, {&random});
+  random.set_deck_source([&app] {
+    return app.game().dump_fields().at("shufle_arr").get<std::vector<int>>();
+  });
+  Millis now = 0;
+  run_for(app, now, 2600);
+  tap(app, "login");
+  run_for(app, now, 2100);
+  if (app.game().current_stage().get("spin_page").visible) tap(app, "remove_butn");
+  run_for(app, now, 600);
+  tap(app, "jacks_or_better");
+  run_for(app, now, 600);
+  const std::vector<int> full_house{13, 26, 39, 1, 14};
+  random.queue_cards(full_house);
+  tap(app, "deal");
+  run_for(app, now, 700);
+  for (const char* slot : {"card_1", "card_2", "card_3", "card_4", "card_5"}) tap(app, slot);
+  tap(app, "deal");
+  run_for(app, now, 1200);
+
+  auto& stage = app.game().current_stage();
+  auto& tweens = app.loop().tweens();
+  bool narrow = true;
+  for (auto _ : state) {
+    // Keep everything moving: the five cards flip back and forth, the panel reopens.
+    if (!tweens.active()) {
+      for (const char* slot : {"card_1", "card_2", "card_3", "card_4", "card_5"}) {
+        tweens.to(stage.get(slot), brightdraw::engine::TweenProperty::Scale, {narrow ? 0.3 : 1.0, 1.0}, 300);
+      }
+      stage.get("you_win").play_from(1);
+      narrow = !narrow;
+    }
+    now += 16;
+    app.step(now);
+  }
+  state.counters["peak_rss_MB"] = peak_rss_mb();
+  state.counters["art_MB"] = static_cast<double>(app.art().pixel_bytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
