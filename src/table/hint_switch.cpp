@@ -1,0 +1,159 @@
+// The hint switch: its elements, the marks of the best hold and the return text. The figures come
+// from the rules' advisor and machine analysis; both are worked out only while the switch is on.
+#include "table/hint_switch.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <thread>
+
+#include "app/screen_controller.h"
+#include "rules/machine_analysis.h"
+#include "table/table_layout.h"
+#include "table/table_screen.h"
+
+namespace brightdraw::table {
+
+using engine::Element;
+using engine::Point;
+namespace el = element;
+namespace hel = hint_element;
+
+namespace {
+
+int helper_threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
+
+// Payouts with their common factor taken out, and that factor: bets of one to four coins pay in
+// proportion, so they share the best holds and the return, which is worked out once for them.
+std::pair<rules::Payouts, std::int64_t> reduced(rules::Payouts payouts) {
+  std::int64_t factor = 0;
+  for (const auto chips : payouts) factor = std::gcd(factor, chips);
+  if (factor > 1) {
+    for (auto& chips : payouts) chips /= factor;
+  }
+  return {payouts, std::max<std::int64_t>(factor, 1)};
+}
+
+}  // namespace
+
+HintSwitch::HintSwitch(app::ScreenController& game, TableScreen& table) : game_(game), table_(table) {}
+
+HintSwitch::~HintSwitch() = default;
+
+void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine) {
+  // In the top bar between the leaderboard button and the countdown clock.
+  Element& button = stage.add("", hel::kHintSwitch, Point{500, 60}, 150, 70, 2);
+  button.hold(kHintSwitchOff);
+  button.text = "HINT OFF";
+  for (const std::string_view slot : machine.slots) {
+    // At the top of the card, clear of the HELD mark at its foot.
+    Element& mark = stage.add(std::string(slot), hel::hint_marker(slot), Point{100, 28}, 150, 40);
+    mark.ignores_touches = true;
+    mark.visible = false;
+    mark.text = "BEST";
+  }
+  // In the panel's top strip, left of the close button and above the rows.
+  Element& text = stage.add(el::kPayTableInfo, hel::kPayReturnTxt, Point{260, 36}, 440, 44);
+  text.ignores_touches = true;
+  text.visible = false;
+}
+
+bool HintSwitch::on() const { return game_.mySO().number(kHintSwitchKey).value_or(0) == 1; }
+
+void HintSwitch::show_switch() {
+  Element& button = table_.stage().get(hel::kHintSwitch);
+  button.hold(on() ? kHintSwitchOn : kHintSwitchOff);
+  button.text = on() ? "HINT ON" : "HINT OFF";
+}
+
+void HintSwitch::setup_table() {
+  dealt_showing_ = false;
+  mark(std::nullopt);
+  show_switch();
+  show_return();
+  table_.stage().get(hel::kHintSwitch).on_tap.attach("hint_switch_fun", [this](auto&) { hint_switch_fun(); });
+}
+
+void HintSwitch::mark(std::optional<unsigned> held) {
+  marked_ = held;
+  const auto& slots = table_.machine().slots;
+  for (std::size_t s = 0; s < slots.size(); ++s) {
+    table_.stage().get(hel::hint_marker(slots[s])).visible = held && ((*held >> s) & 1U) != 0;
+  }
+}
+
+void HintSwitch::deal_pressed() {
+  dealt_showing_ = false;
+  mark(std::nullopt);
+}
+
+void HintSwitch::deal_revealed() {
+  dealt_showing_ = true;
+  const int bet = table_.hand().bet_count;
+  if (!on() || bet < rules::kMinBet) return;
+  std::array<int, 5> dealt{};
+  const auto& slots = table_.machine().slots;
+  for (std::size_t s = 0; s < slots.size(); ++s) dealt[s] = table_.stage().get(std::string(slots[s])).frame();
+  const rules::Advisor& best = advisor();
+  mark(best.best_hold(dealt, rules::payouts_for_bet(best.machine(), bet)).hold.held);
+}
+
+void HintSwitch::show_return() {
+  Element& text = table_.stage().get(hel::kPayReturnTxt);
+  const int bet = table_.hand().bet_count;
+  text.visible = on();
+  if (!on() || !table_.stage().get(el::kPayTableInfo).visible || bet < rules::kMinBet) {
+    text.text.clear();  // worked out when the panel shows
+    return;
+  }
+  const long double rate = machine_return(rules::payouts_for_bet(table_.machine().rules, bet), bet);
+  std::array<char, 32> line{};
+  std::snprintf(line.data(), line.size(), "RETURN %.2Lf%%", rate * 100);
+  text.text = line.data();
+}
+
+void HintSwitch::hint_switch_fun() {
+  game_.click();
+  game_.mySO().set(kHintSwitchKey, on() ? 0 : 1);
+  game_.mySO().write();
+  show_switch();
+  if (on() && dealt_showing_) {
+    deal_revealed();
+  } else if (!on()) {
+    mark(std::nullopt);
+  }
+  show_return();
+}
+
+const rules::Advisor& HintSwitch::advisor() {
+  const rules::GameVariant variant = table_.machine().rules.variant;
+  auto& slot = advisors_[static_cast<std::size_t>(variant)];
+  if (!slot) slot = std::make_unique<rules::Advisor>(variant, helper_threads());
+  return *slot;
+}
+
+long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
+  const rules::GameVariant variant = table_.machine().rules.variant;
+  const auto [unit_payouts, factor] = reduced(payouts);
+  const auto key = std::make_pair(variant, unit_payouts);
+  auto known = returns_.find(key);
+  if (known == returns_.end()) {
+    // The expected payout in units of the common factor (a "bet" of 1).
+    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, helper_threads());
+    known = returns_.emplace(key, result.return_rate).first;
+  }
+  return known->second * static_cast<long double>(factor) / static_cast<long double>(bet);
+}
+
+void HintSwitch::dump(nlohmann::json& fields) const {
+  fields["hint_switch"] = on() ? 1 : 0;
+  // The hold marked, as "HH-H-" ("-----" when drawing five is best), or "" when none is.
+  std::string hold;
+  if (marked_) {
+    const auto text = rules::hold_text(*marked_);
+    hold.assign(text.begin(), text.end());
+  }
+  fields["hint_hold"] = hold;
+}
+
+}  // namespace brightdraw::table

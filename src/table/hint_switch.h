@@ -1,0 +1,79 @@
+// The tables' strategy hint, off unless the player turns it on: after each deal the best hold is
+// marked on the cards, and the pay-table panel shows the machine's return at the current bet. The
+// switch is kept in the profile under a key of its own, "hint_switch".
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "rules/advisor.h"
+#include "table/machine_traits.h"
+
+namespace brightdraw::app {
+class ScreenController;
+}
+namespace brightdraw::engine {
+class Stage;
+}
+
+namespace brightdraw::table {
+
+class TableScreen;
+
+namespace hint_element {
+inline constexpr const char* kHintSwitch = "hint_switch";       // the switch button
+inline constexpr const char* kPayReturnTxt = "pay_return_txt";  // in the pay-table panel
+// The best-hold mark of a card slot: `<slot>_hint_visible`.
+inline std::string hint_marker(std::string_view slot) { return std::string(slot) + "_hint_visible"; }
+}  // namespace hint_element
+
+inline constexpr const char* kHintSwitchKey = "hint_switch";  // profile: 1 on, missing or 0 off
+inline constexpr int kHintSwitchOff = 1;                      // pictures of the switch
+inline constexpr int kHintSwitchOn = 2;
+
+class HintSwitch {
+ public:
+  HintSwitch(app::ScreenController& game, TableScreen& table);
+  ~HintSwitch();
+  HintSwitch(const HintSwitch&) = delete;
+  HintSwitch& operator=(const HintSwitch&) = delete;
+
+  // Adds the switch, the cards' marks and the return text to one table's stage.
+  static void build_stage(engine::Stage& stage, const MachineTraits& machine);
+
+  // Table entry: the switch shows the profile's setting and takes taps; no card is marked.
+  void setup_table();
+  // Any press of Deal that deals or draws: the marks go.
+  void deal_pressed();
+  // The dealt cards are face up: when on, the best hold at the current bet is marked.
+  void deal_revealed();
+  // The payouts changed or the panel opened or closed: when on, the panel shows the return.
+  void show_return();
+  // A tap on the switch.
+  void hint_switch_fun();
+
+  void dump(nlohmann::json& fields) const;
+
+ private:
+  [[nodiscard]] bool on() const;
+  void show_switch();
+  void mark(std::optional<unsigned> held);
+  const rules::Advisor& advisor();
+  long double machine_return(const rules::Payouts& payouts, int bet);
+
+  app::ScreenController& game_;
+  TableScreen& table_;
+  bool dealt_showing_ = false;      // the dealt cards face up, the draw not yet pressed
+  std::optional<unsigned> marked_;  // the hold marked, bit s for slot s
+  // Built at first use, per machine: the draw tables and the returns already worked out.
+  std::array<std::unique_ptr<rules::Advisor>, 3> advisors_;
+  std::map<std::pair<rules::GameVariant, rules::Payouts>, long double> returns_;
+};
+
+}  // namespace brightdraw::table
