@@ -41,6 +41,7 @@ void TableScreen::work_out_payouts() {
   for (int row = 1; row <= machine_->rows(); ++row) {
     hand_.value[static_cast<std::size_t>(row - 1)] = rules::payout(machine_->rules.pay_table, row, hand_.bet_count);
   }
+  hints_.show_return();
 }
 
 void TableScreen::show_bet_and_balance(std::int64_t balance) {

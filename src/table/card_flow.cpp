@@ -57,6 +57,7 @@ void TableScreen::restart_hand_timer(const char* timer, std::string_view handler
 void TableScreen::deal_fun() {
   game_.sounds().effect("cards_effect", game_.run.sound_var);
   go_back_position();
+  hints_.deal_pressed();
   betting_steps_of_deal();
   hand_.card_mod_arr.clear();
   hand_.check = 0;
@@ -94,6 +95,7 @@ void TableScreen::deal_reveal() {
   for (int i = 0; i < 5; ++i) widen(slot(i));
   arm_slot_taps(true);
   arm_deal(true);
+  hints_.deal_revealed();
 }
 
 void TableScreen::card_function(int i) {

@@ -41,6 +41,7 @@ void TableScreen::build_stage(app::Stages& stages) {
     build_table_layout(stage, machine);
     install_animation_scripts(stage);
     level_bar_.install(stage.get(el::kLevelBar));
+    HintSwitch::build_stage(stage, machine);
   }
 }
 
@@ -106,6 +107,7 @@ void TableScreen::setup(Screen s) {
   game_.video().setup_table();                                                                    // 29
   game_.use_single_touch_points();                                                                // 29
   game_.reminders().FlaSample();                                                                  // 30
+  hints_.setup_table();
 }
 
 void TableScreen::reset_hand_state() {
@@ -149,6 +151,7 @@ void TableScreen::pay_table_display() {
   stage_->get("you_want").visible = false;
   Element& panel = stage_->get(el::kPayTableInfo);
   panel.visible = !panel.visible;
+  hints_.show_return();
   go_back_position();
 }
 
@@ -194,6 +197,7 @@ void TableScreen::yowin_scale_comp_fun() { stage_->get(el::kYouWin).visible = fa
 void TableScreen::dump(nlohmann::json& fields) const {
   hand_.dump(fields);
   double_up_.dump(fields);
+  hints_.dump(fields);
   for (const MachineTraits& machine : all_machines()) {
     nlohmann::json multipliers = nlohmann::json::array();
     for (const rules::PayRow& row : machine.rules.pay_table) multipliers.push_back(row.multiplier);

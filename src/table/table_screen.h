@@ -10,6 +10,7 @@
 #include "app/screen.h"
 #include "table/double_up.h"
 #include "table/hand_state.h"
+#include "table/hint_switch.h"
 #include "table/level_bar.h"
 #include "table/machine_traits.h"
 
@@ -22,7 +23,7 @@ namespace brightdraw::table {
 
 class TableScreen final : public app::Component {
  public:
-  explicit TableScreen(app::ScreenController& game) : Component(game), double_up_(game, *this) {}
+  explicit TableScreen(app::ScreenController& game) : Component(game), double_up_(game, *this), hints_(game, *this) {}
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
@@ -98,6 +99,7 @@ class TableScreen final : public app::Component {
   HandState hand_;
   LevelBar level_bar_;
   DoubleUp double_up_;
+  HintSwitch hints_;  // optional strategy hint, off by default
 };
 
 }  // namespace brightdraw::table
