@@ -116,6 +116,8 @@ void ScreenController::title_setup() {
   timers().create("tim_rot_shuffl_card", 250, 1);
   table_->reset_hand_state();
   free_chips_->coins_blink_win_var = 0;
+  game_services_->net_connection_var = false;
+  rate_prompt_->rate_count = services::kStars;
   // The eleven sound objects are made from their resources by the sound board on each play.
   mySO_->set_default("score", 500);
   mySO_->set_default("levels_var", 0);

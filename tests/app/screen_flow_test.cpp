@@ -2,7 +2,10 @@
 // back and menu keys with the exit dialog, quitting, and what each set-up leaves behind.
 #include <gtest/gtest.h>
 
+#include "bonus/free_chips_countdown.h"
 #include "cli/harness.h"
+#include "services/game_services.h"
+#include "services/rate_prompt.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {
@@ -73,6 +76,19 @@ TEST_F(ScreenFlow, TitleAgainReplaysTheJingleAndKeepsTheRunState) {
   EXPECT_EQ(h.game().run.win_number, 3);
   EXPECT_EQ(h.game().run.winning_earned, 120);
   EXPECT_TRUE(h.game().timers().get("tim_timer").delay() == 1000);
+}
+
+TEST_F(ScreenFlow, TheTitleResetsThePerHandStateOfEveryFeature) {
+  to_lobby();
+  h.game().game_services().net_connection_var = true;
+  h.game().rate_prompt().rate_count = 2;
+  h.game().free_chips().coins_blink_win_var = 1;
+  h.tap("back_button1");
+  const auto fields = h.dump()["fields"];
+  EXPECT_EQ(fields["net_connection_var"], false);
+  EXPECT_EQ(fields["rate_count"], 5);
+  EXPECT_EQ(fields["coins_blink_win_var"], 0);
+  EXPECT_EQ(fields["bet_count"], 0);
 }
 
 TEST_F(ScreenFlow, BackKeyShowsTheExitDialogOnceAndNoHidesIt) {
