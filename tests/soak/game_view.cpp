@@ -17,6 +17,7 @@ GameView GameView::of(cli::Harness& h) {
   if (game.profile_open()) {
     v.profile_score = game.mySO().number("score");
     v.invite_rewards = game.mySO().number("invite_rewards").value_or(0);
+    v.rated = game.mySO().number("Rate_app_var") == 1;
   }
   if (const auto bytes = h.store_files().read(app::kProfileStore)) {
     const nlohmann::json disk = nlohmann::json::parse(*bytes, nullptr, false);
@@ -36,7 +37,7 @@ GameView GameView::of(cli::Harness& h) {
   for (const std::string& name : names) {
     const engine::Element* e = stage.find(name);
     if (!e) continue;
-    Control c{e->shown(), e->frame(), {}};
+    Control c{e->shown(), e->visible, e->frame(), {}};
     for (const auto& n : e->on_tap.names()) c.handlers.push_back(n);
     for (const auto& n : e->on_down.names()) c.handlers.push_back(n);
     v.controls[name] = std::move(c);
@@ -57,6 +58,11 @@ double GameView::number(const char* name) const {
 bool GameView::shown(const std::string& element) const {
   auto it = controls.find(element);
   return it != controls.end() && it->second.shown;
+}
+
+bool GameView::visible(const std::string& element) const {
+  auto it = controls.find(element);
+  return it != controls.end() && it->second.visible;
 }
 
 bool GameView::armed(const std::string& element, const std::string& handler) const {

@@ -16,7 +16,8 @@ namespace brightdraw::soak {
 
 // A control of the screen showing, as it was when the view was taken.
 struct Control {
-  bool shown = false;
+  bool shown = false;    // it and every parent visible
+  bool visible = false;  // its own flag
   int face = 0;
   std::vector<std::string> handlers;  // tap and touch-down
 };
@@ -29,6 +30,7 @@ struct GameView {
   std::optional<std::int64_t> profile_score;
   std::optional<std::int64_t> disk_score;
   std::int64_t invite_rewards = 0;
+  bool rated = false;  // "Rate_app_var" is 1
   std::map<std::string, Control> controls;  // the ledger's controls and the table's card slots
   std::vector<std::string> slots;           // the table's five card slots, in order
 
@@ -39,6 +41,7 @@ struct GameView {
   [[nodiscard]] double number(const char* name) const;
   // Shown on screen, and whether a handler of that name is attached (tap or touch-down).
   [[nodiscard]] bool shown(const std::string& element) const;
+  [[nodiscard]] bool visible(const std::string& element) const;
   [[nodiscard]] bool armed(const std::string& element, const std::string& handler) const;
   [[nodiscard]] int face(const std::string& element) const;
 };

@@ -10,11 +10,10 @@ namespace brightdraw::soak {
 
 namespace {
 
-// The tap on `element` ran `handler`, which disarms itself: armed before, not after, on one screen.
-bool went(const GameView& before, const GameView& after, const Event& event, const std::string& element,
-          const std::string& handler) {
-  return event.target == element && before.screen == after.screen && before.armed(element, handler) &&
-         !after.armed(element, handler);
+// A tap ran `handler` of `element`, which disarms itself: armed before, not after, on one screen.
+// Whatever element the tap was aimed at: the one on top at that point is the one that takes it.
+bool went(const GameView& before, const GameView& after, const std::string& element, const std::string& handler) {
+  return before.screen == after.screen && before.armed(element, handler) && !after.armed(element, handler);
 }
 
 }  // namespace
@@ -128,21 +127,28 @@ std::string Ledger::observe(const GameView& before, const GameView& after, const
   }
 
   if (tapped) {
-    if (went(before, after, event, "claim_1", "faceboookshare_freechips_claim_fun")) {
+    if (went(before, after, "claim_1", "faceboookshare_freechips_claim_fun")) {
       credit(30);
       ++figures_.share_claims;
-    } else if (went(before, after, event, "claim_2", "faceboookinvite_freechips_claim_fun")) {
+    }
+    if (went(before, after, "claim_2", "faceboookinvite_freechips_claim_fun")) {
       credit(1000 * before.invite_rewards);
       if (after.invite_rewards != 0) fault("the invite claim left " + std::to_string(after.invite_rewards) + " rewards");
-    } else if (went(before, after, event, "claim_6", "video_freechips_claim_fun")) {
+    }
+    if (went(before, after, "claim_6", "video_freechips_claim_fun")) {
       credit(75);
       ++figures_.video_claims;
-    } else if (went(before, after, event, "claim", "timer_freechips_claim_fun")) {
+    }
+    if (went(before, after, "claim", "timer_freechips_claim_fun")) {
       credit(100);
-    } else if (event.target == "rated" && before.screen == after.screen && before.shown("apprate") && !after.shown("apprate")) {
+    }
+    // Confirmed, not cancelled: the rating is kept.
+    if (before.screen == after.screen && before.shown("apprate") && !after.shown("apprate") && !before.rated && after.rated) {
       if (before.field("rate_count") == 5) credit(100);
-    } else if (event.target == "play_button" && before.screen == after.screen && before.shown("play_button") &&
-               !after.shown("play_button")) {
+    }
+    // The play button hides itself as the wheel starts (closing the page hides it with the page).
+    if (before.screen == after.screen && before.shown("play_button") && after.shown("spin_page") &&
+        !after.visible("play_button")) {
       wheel_turning_ = true;
       wheel_prize_ = after.field("numb_add");
       ++figures_.wheel_spins;
