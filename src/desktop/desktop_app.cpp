@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -39,6 +40,8 @@ SdlRuntime::~SdlRuntime() {
   IMG_Quit();
   TTF_Quit();
   SDL_Quit();
+  // The font lookup's caches, so that a run ends with nothing left allocated.
+  FcFini();
 }
 
 DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
