@@ -37,11 +37,13 @@ std::array<std::string, kFaceCount> find_font_files() {
   FcConfig* config = FcConfigGetCurrent();
   const std::array<const char*, kFaceCount> patterns = {"DejaVu Sans:style=Book", "DejaVu Sans:style=Bold",
                                                         "DejaVu Sans Condensed:style=Condensed Bold",
-                                                        "DejaVu Serif:style=Bold"};
+                                                        "DejaVu Serif:style=Bold", "DejaVu Sans Mono:style=Book",
+                                                        "DejaVu Sans Mono:style=Bold"};
   std::array<std::string, kFaceCount> files;
   for (size_t i = 0; i < patterns.size(); ++i) {
     files[i] = match(config, patterns[i]);
-    if (files[i].empty() && i > 0) files[i] = files[i == 3 ? 1 : 0];
+    // A missing face falls back to the plain or bold sans.
+    if (files[i].empty() && i > 0) files[i] = files[i == 3 || i == 5 ? 1 : 0];
     if (files[i].empty()) {
       throw std::runtime_error(std::string("no font found for \"") + patterns[i] +
                                "\" through fontconfig; install the Debian package fonts-dejavu-core");

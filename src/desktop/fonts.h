@@ -6,8 +6,8 @@
 
 namespace brightdraw::desktop {
 
-enum class Face { Sans, SansBold, CondensedBold, SerifBold };
-inline constexpr int kFaceCount = 4;
+enum class Face { Sans, SansBold, CondensedBold, SerifBold, Mono, MonoBold };
+inline constexpr int kFaceCount = 6;
 
 // The font file of each face. Throws std::runtime_error naming the missing face and the package to
 // install when fontconfig finds no usable file.

@@ -29,6 +29,7 @@ LookBook make_look_book() {
   add_table_looks(book);
   add_pay_table_looks(book);
   add_double_up_looks(book);
+  add_help_looks(book);
   return book;
 }
 

@@ -54,6 +54,7 @@ void add_card_looks(LookBook& book);
 void add_table_looks(LookBook& book);
 void add_pay_table_looks(LookBook& book);
 void add_double_up_looks(LookBook& book);
+void add_help_looks(LookBook& book);
 
 // Shared drawing steps for the looks.
 namespace look {

@@ -33,7 +33,9 @@ void StageRenderer::draw_element(const engine::Element& e, const Frame& pf, cons
   f.sx = pf.sx * static_cast<float>(e.scale_x);
   f.sy = pf.sy * static_cast<float>(e.scale_y);
   const Box box{f.cx, f.cy, static_cast<float>(e.width) * std::abs(f.sx), static_cast<float>(e.height) * std::abs(f.sy)};
-  if (box.w < 0.01f || box.h < 0.01f) return;
+  // An element of no size (a placing anchor) draws nothing itself, but its children still show.
+  const bool has_area = box.w >= 0.01f && box.h >= 0.01f;
+  if (!has_area && e.children().empty()) return;
 
   bool clipped = false;
   for (const MaskedBy& m : kMasks) {
@@ -49,7 +51,9 @@ void StageRenderer::draw_element(const engine::Element& e, const Frame& pf, cons
   }
 
   LookContext context{canvas_, art_, text_, *stage_, e, screen_, box, f.sx, f.sy, now_, pressed_ == &e};
-  if (const Look* look = book_.find(e.name())) {
+  if (!has_area) {
+    // nothing of its own
+  } else if (const Look* look = book_.find(e.name())) {
     (*look)(context);
   } else {
     look::unknown(context);

@@ -58,6 +58,22 @@ TEST_F(ScreensTest, SplashTitleAndLobbyAreDrawnAndClickable) {
   const Colour deuces = d.pixel({1160, 420});
   EXPECT_GT(deuces.b, deuces.r) << "blue cabinet";
 
+  // The help page: its text drawn line by line inside its window.
+  d.tap("help_line");
+  d.wait(700);
+  ASSERT_TRUE(d.game().current_stage().get("help_page").visible);
+  ASSERT_TRUE(d.save(shots_ + "/help.png"));
+  int ink = 0;
+  for (double y = 130; y < 640; y += 4) {
+    for (double x = 180; x < 1100; x += 4) {
+      const Colour p = d.pixel({x, y});
+      if (p.r > 200 && p.g > 200) ++ink;
+    }
+  }
+  EXPECT_GT(ink, 600) << "lines of help text";
+  d.tap("close_help");
+  d.wait(700);
+
   // Touch takes the same path as the mouse: the lobby's back button goes to the title.
   d.touch("back_button1");
   EXPECT_EQ(d.game().screen(), app::Screen::Title);
