@@ -46,14 +46,14 @@ void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine)
   button.hold(kHintSwitchOff);
   button.text = "HINT OFF";
   for (const std::string_view slot : machine.slots) {
-    // At the top of the card, clear of the HELD mark at its foot.
-    Element& mark = stage.add(std::string(slot), hel::hint_marker(slot), Point{100, 28}, 150, 40);
+    // In the card's top right corner, clear of its index and of the HELD mark at its foot.
+    Element& mark = stage.add(std::string(slot), hel::hint_marker(slot), Point{150, 30}, 90, 36);
     mark.ignores_touches = true;
     mark.visible = false;
     mark.text = "BEST";
   }
-  // In the panel's top strip, left of the close button and above the rows.
-  Element& text = stage.add(el::kPayTableInfo, hel::kPayReturnTxt, Point{260, 36}, 440, 44);
+  // In the panel's top strip, right of its title, left of the close button and above the rows.
+  Element& text = stage.add(el::kPayTableInfo, hel::kPayReturnTxt, Point{760, 30}, 360, 40);
   text.ignores_touches = true;
   text.visible = false;
 }
