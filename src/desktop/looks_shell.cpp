@@ -53,13 +53,15 @@ void fan(LookContext& c, const std::array<int, 5>& faces, Vec2 centre, float car
   }
 }
 
-void backdrop(LookContext& c, const char* key, Rgba centre, Rgba edge) {
-  // Painted at the full size: a picture drawn unstretched is the fast path of every renderer.
-  c.canvas.image(look::art_sized(c, key, c.box.w, c.box.h, [&](Raster& r) { paint_felt(r, centre, edge); }), c.box);
+// `detail` 1 paints the felt at full size (the fast path to draw on every renderer, for screens that
+// animate); the still splash and title take a half-size picture, which is quicker to paint at start.
+void backdrop(LookContext& c, const char* key, Rgba centre, Rgba edge, float detail = 1) {
+  c.canvas.image(look::art_sized(c, key, c.box.w * detail, c.box.h * detail, [&](Raster& r) { paint_felt(r, centre, edge); }),
+                 c.box);
 }
 
 void splash(LookContext& c) {
-  backdrop(c, "felt:splash", rgb(0x7a0f1c), rgb(0x12020a));
+  backdrop(c, "felt:splash", rgb(0x7a0f1c), rgb(0x12020a), 0.5f);
   c.canvas.rays(Box{640, 300, 1100, 900}, 18, 0, rgb(0xffd75e, 0.3f), false);
   fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 12);
   logo(c, Box{640, 560, 1000, 110}, 96);
@@ -70,7 +72,7 @@ void splash(LookContext& c) {
 }
 
 void title(LookContext& c) {
-  backdrop(c, "felt:title", rgb(0x1f8a4c), rgb(0x03200f));
+  backdrop(c, "felt:title", rgb(0x1f8a4c), rgb(0x03200f), 0.5f);
   // The art is 1280 x 600 from the top; the rest of the screen gets the same felt behind it.
   c.canvas.rays(Box{640, 300, 1100, 900}, 24, 4, rgb(0xfff2b0, 0.22f), false);
   logo(c, Box{640, 110, 1100, 120}, 110);
