@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "rules/advisor.h"
 #include "rules/machine_analysis.h"
@@ -15,23 +16,6 @@
 namespace brightdraw::cli {
 
 namespace {
-
-constexpr int kUsageError = 2;
-
-struct MachineName {
-  std::string_view name;
-  rules::GameVariant variant;
-};
-
-constexpr MachineName kMachineNames[] = {
-    {"jacks", rules::GameVariant::JacksOrBetter},
-    {"jokers", rules::GameVariant::JokersWild},
-    {"deuces", rules::GameVariant::DeucesWild},
-};
-
-void print_error(std::string_view command, const std::string& message) {
-  std::fprintf(stderr, "brightdraw-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(), message.c_str());
-}
 
 std::optional<int> parse_int(std::string_view text) {
   int value = 0;
@@ -52,17 +36,9 @@ std::optional<MachineAndCoins> parse_machine_and_coins(std::string_view command,
     return std::nullopt;
   }
   MachineAndCoins parsed;
-  bool known = false;
-  for (const auto& machine : kMachineNames) {
-    if (machine.name == args[0]) {
-      parsed.variant = machine.variant;
-      known = true;
-    }
-  }
-  if (!known) {
-    print_error(command, "unknown machine '" + std::string(args[0]) + "' (jacks, jokers or deuces)");
-    return std::nullopt;
-  }
+  const std::optional<rules::GameVariant> variant = parse_machine(command, args[0]);
+  if (!variant) return std::nullopt;
+  parsed.variant = *variant;
   const auto coins = parse_int(args[1]);
   if (!coins || *coins < rules::kMinBet || *coins > rules::kMaxBet) {
     print_error(command, "COINS must be 1 to 5, not '" + std::string(args[1]) + "'");

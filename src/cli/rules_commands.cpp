@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/command_args.h"
 #include "cli/commands.h"
 #include "rules/census.h"
 #include "rules/machine_rules.h"
@@ -15,33 +16,13 @@ namespace brightdraw::cli {
 
 namespace {
 
-constexpr int kUsageError = 2;
-
-struct MachineName {
-  std::string_view name;
-  rules::GameVariant variant;
-};
-
-constexpr MachineName kMachineNames[] = {
-    {"jacks", rules::GameVariant::JacksOrBetter},
-    {"jokers", rules::GameVariant::JokersWild},
-    {"deuces", rules::GameVariant::DeucesWild},
-};
-
-void print_error(std::string_view command, const std::string& message) {
-  std::fprintf(stderr, "brightdraw-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(), message.c_str());
-}
-
 const rules::MachineRules* find_machine(std::string_view command, Args args) {
   if (args.empty()) {
     print_error(command, "missing MACHINE (jacks, jokers or deuces)");
     return nullptr;
   }
-  for (const auto& machine : kMachineNames) {
-    if (machine.name == args[0]) return &rules::machine_rules(machine.variant);
-  }
-  print_error(command, "unknown machine '" + std::string(args[0]) + "' (jacks, jokers or deuces)");
-  return nullptr;
+  const std::optional<rules::GameVariant> variant = parse_machine(command, args[0]);
+  return variant ? &rules::machine_rules(*variant) : nullptr;
 }
 
 // Reads all of standard input; hands arrive as one large batch, so one buffer serves best.
