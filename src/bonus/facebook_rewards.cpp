@@ -124,6 +124,15 @@ void FacebookRewards::open_login(void (FacebookRewards::*on_answer)(bool, bool, 
                            }));
 }
 
+bool FacebookRewards::session_opened(bool success) {
+  // A failed or cancelled login changes nothing, whatever it says.
+  if (!success) return false;
+  game_.mySO().set("facebook_connected", 1);
+  game_.mySO().write();
+  show_logout(true);
+  return true;
+}
+
 // --- sharing
 
 void FacebookRewards::shareYourGamefN() {
@@ -132,13 +141,9 @@ void FacebookRewards::shareYourGamefN() {
 }
 
 void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const std::string& error) {
-  // A failed or cancelled login changes nothing, whatever it says.
   (void)userCancelled;
   (void)error;
-  if (!success) return;
-  game_.mySO().set("facebook_connected", 1);
-  game_.mySO().write();
-  show_logout(true);
+  if (!session_opened(success)) return;
   check_daily_rewards();
   if (game_.mySO().number("share_number").value_or(0) < kRewardedSharesPerDay) {
     const std::string& link = game_.config().store_page_url;
@@ -220,10 +225,7 @@ void FacebookRewards::invait_frds() {
 void FacebookRewards::onSessionOpened_2(bool success, bool userCancelled, const std::string& error) {
   (void)userCancelled;
   (void)error;
-  if (!success) return;
-  game_.mySO().set("facebook_connected", 1);
-  game_.mySO().write();
-  show_logout(true);
+  if (!session_opened(success)) return;
   client().graph_request(kFriendsPath, {}, "GET",
                          platform::answer_once<const std::optional<std::vector<std::string>>&>(
                              [this](const std::optional<std::vector<std::string>>& ids) { facebookIDRecieved(ids); }));

@@ -71,6 +71,8 @@ class FacebookRewards final : public app::Component {
   void open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&));
   void arm_page_buttons(engine::Stage& stage);
   void show_logout(bool shown);
+  // The login is open: marked in the profile at once and the log-out shown. False when it failed.
+  bool session_opened(bool success);
   void attach_timer_handlers();
   [[nodiscard]] std::vector<std::string> stored_ids() const;
   void save_ids(const std::vector<std::string>& ids);  // "array" set and the invite store written
