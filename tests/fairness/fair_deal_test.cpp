@@ -17,6 +17,7 @@
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
 #include "rules/census.h"
+#include "rules/fast_classifier.h"
 #include "rules/machine_rules.h"
 #include "table/deck.h"
 #include "table/machine_traits.h"
@@ -40,7 +41,11 @@ struct Tally {
 
 // What the table does for a hand: a fresh deck, five cards taken, then the cards not held replaced
 // from what is left. The holds go through all 32 patterns in turn, blind to the cards.
+// Hands are named by the table-driven classifier (the same answer as the rules' chain for every
+// hand, and fast enough for millions of deals in the sanitizer build); the census below uses it too,
+// so the test is about the deal alone.
 Tally deal_many(const rules::MachineRules& machine, platform::Random& random, std::int64_t deals) {
+  const rules::FastClassifier classifier(machine);
   Tally t;
   for (auto* slots : {&t.dealt, &t.drawn}) {
     for (auto& counts : *slots) counts.assign(static_cast<size_t>(machine.deck_size) + 1, 0);
@@ -54,7 +59,7 @@ Tally deal_many(const rules::MachineRules& machine, platform::Random& random, st
       hand[i] = table::take_card(deck, random, platform::RandomPurpose::Deck);
       ++t.dealt[i][static_cast<size_t>(hand[i])];
     }
-    ++t.hand_index[static_cast<size_t>(rules::classify(machine, hand))];
+    ++t.hand_index[static_cast<size_t>(classifier.classify(hand))];
     const auto held = static_cast<unsigned>(d % 32);
     for (size_t i = 0; i < 5; ++i) {
       if (!((held >> i) & 1u)) hand[i] = table::take_card(deck, random, platform::RandomPurpose::Deck);
@@ -88,7 +93,10 @@ Verdict judge(const rules::MachineRules& machine, const Tally& t, std::int64_t d
                std::string(slots == &t.dealt ? "dealt" : "drawn") + " codes in slot " + std::to_string(i + 1));
     }
   }
-  const std::vector<std::int64_t> census = rules::census(machine);
+  // The census: every five-card hand of the deck once.
+  const rules::FastClassifier classifier(machine);
+  std::vector<std::int64_t> census(machine.pay_table.size() + 1, 0);
+  rules::for_each_hand(machine.deck_size, [&](const std::array<int, 5>& hand) { ++census[static_cast<size_t>(classifier.classify(hand))]; });
   double hands = 0;
   for (auto c : census) hands += static_cast<double>(c);
   std::vector<double> expected;

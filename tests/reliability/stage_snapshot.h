@@ -1,44 +1,65 @@
 // What a screen shows, as a comparable value: every element's visibility, picture, scale, place,
-// text and attached handlers. Two snapshots differ when anything acted on that screen.
+// text and attached handlers. Two snapshots differ when anything acted on that screen. Plain values,
+// not JSON: the soak takes five of these after every event.
 #pragma once
 
 #include <map>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/screen_controller.h"
 #include "engine/stage.h"
 
 namespace brightdraw::reliability {
 
-inline nlohmann::json stage_snapshot(const engine::Stage& stage) {
-  nlohmann::json out = nlohmann::json::object();
+struct ElementState {
+  const engine::Element* element = nullptr;
+  bool visible = false;
+  bool playing = false;
+  int frame = 0;
+  double scale_x = 0, scale_y = 0, x = 0, y = 0;
+  std::string text;
+  std::string handlers;
+  bool operator==(const ElementState&) const = default;
+};
+
+using StageSnapshot = std::vector<ElementState>;
+
+inline StageSnapshot stage_snapshot(const engine::Stage& stage) {
+  StageSnapshot out;
   for (const engine::Element* e : stage.in_drawing_order()) {
-    nlohmann::json handlers = nlohmann::json::array();
-    for (const auto& n : e->on_tap.names()) handlers.push_back("tap:" + n);
-    for (const auto& n : e->on_down.names()) handlers.push_back("down:" + n);
-    for (const auto& n : e->on_up.names()) handlers.push_back("up:" + n);
-    out[e->name()] = {e->visible, e->frame(), e->playing(), e->scale_x, e->scale_y, e->x, e->y, e->text, handlers};
+    ElementState s{e, e->visible, e->playing(), e->frame(), e->scale_x, e->scale_y, e->x, e->y, e->text, {}};
+    for (const auto& n : e->on_tap.names()) s.handlers += "tap:" + n + " ";
+    for (const auto& n : e->on_down.names()) s.handlers += "down:" + n + " ";
+    for (const auto& n : e->on_up.names()) s.handlers += "up:" + n + " ";
+    out.push_back(std::move(s));
   }
   return out;
 }
 
-// Snapshots of the five screens that are not showing.
-inline std::map<int, nlohmann::json> hidden_screens(app::ScreenController& game) {
-  std::map<int, nlohmann::json> out;
-  for (int n = 1; n <= 6; ++n) {
-    const auto screen = static_cast<app::Screen>(n);
-    if (screen != game.screen()) out[n] = stage_snapshot(game.stage(screen));
+// Snapshots of the five screens that are not showing, by screen number.
+inline std::map<int, StageSnapshot> hidden_screens(app::ScreenController& game) {
+  std::map<int, StageSnapshot> out;
+  for (app::Screen screen : app::kAllScreens) {
+    if (screen != game.screen()) out[app::number(screen)] = stage_snapshot(game.stage(screen));
   }
   return out;
 }
 
-// The names of the elements whose state differs between two snapshots of one screen.
-inline std::string changed_elements(const nlohmann::json& before, const nlohmann::json& after) {
+// The elements whose state differs between two snapshots of one screen, with what changed.
+inline std::vector<std::pair<ElementState, ElementState>> changes(const StageSnapshot& before, const StageSnapshot& after) {
+  std::vector<std::pair<ElementState, ElementState>> out;
+  for (size_t i = 0; i < after.size(); ++i) {
+    if (i >= before.size() || !(before[i] == after[i])) out.emplace_back(i < before.size() ? before[i] : ElementState{}, after[i]);
+  }
+  return out;
+}
+
+inline std::string changed_elements(const StageSnapshot& before, const StageSnapshot& after) {
   std::string names;
-  for (const auto& [name, state] : after.items()) {
-    if (!before.contains(name) || before[name] != state) names += (names.empty() ? "" : ", ") + name;
+  for (const auto& [was, is] : changes(before, after)) {
+    names += (names.empty() ? "" : ", ") + is.element->name();
+    if (was.visible != is.visible) names += is.visible ? " (shown)" : " (hidden)";
   }
   return names;
 }

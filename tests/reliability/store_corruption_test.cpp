@@ -94,6 +94,12 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
   return testing::AssertionSuccess();
 }
 
+// A literal with NUL bytes in it, all of it but the terminating one.
+template <size_t N>
+std::string with_nuls(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 std::string printable(const std::string& bytes) { return nlohmann::json(bytes).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); }
 
 TEST(StoreCorruption, ProfileCutAtEveryLength) {
@@ -138,8 +144,8 @@ TEST(StoreCorruption, FilesOfTheWrongKind) {
       {"invalid UTF-8 in a key", "{\"sc\xff" "ore\": 700}"},
       {"invalid UTF-8 in a text", "{\"score\": 700, \"name\": \"\xc3\x28\"}"},
       {"an overlong UTF-8 sequence", "{\"score\": 700, \"name\": \"\xc0\xaf\"}"},
-      {"UTF-16 with a byte-order mark", std::string("\xff\xfe{\0\"\0s\0\"\0:\0 \0001\0}\0", 20)},
-      {"a NUL byte inside", std::string("{\"score\": 7\0" "00}", 15)},
+      {"UTF-16 with a byte-order mark", with_nuls("\xff\xfe{\0\"\0s\0\"\0:\0 \0" "1\0}\0")},
+      {"a NUL byte inside", with_nuls("{\"score\": 7\0" "00}")},
       {"deeply nested arrays", std::string(100000, '[')},
       {"a number where a list is expected and lists where numbers are", R"({"array": 5, "score": [900], "sound": ["1"]})"},
       {"the balance as text", R"({"score": "900"})"},

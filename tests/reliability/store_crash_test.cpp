@@ -9,7 +9,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -113,16 +115,47 @@ void sleep_us(long us) {
   }
 }
 
+struct Pace {
+  long first_write_us = 0;  // from the fork to the first write reported
+  long write_us = 0;        // one write after that
+};
+
+// A writer left to make 30 writes, timed by its reports.
+Pace measure_pace(const std::string& dir) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {1000, 1000};
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    writer(dir, fds[1]);
+  }
+  ::close(fds[1]);
+  std::vector<std::chrono::steady_clock::time_point> at;
+  std::int64_t report = 0;
+  while (at.size() < 30 && ::read(fds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report)) {
+    at.push_back(std::chrono::steady_clock::now());
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ::close(fds[0]);
+  if (at.size() < 2) return {1000, 1000};
+  auto us = [](auto d) { return static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(d).count()); };
+  return {us(at.front() - start), std::max(1L, us(at.back() - at.front()) / static_cast<long>(at.size() - 1))};
+}
+
 TEST(StoreCrash, EveryKillLeavesOneWholeWriteAndKeepsEveryReportedOne) {
   const std::int64_t kills = run_count("BRIGHTDRAW_CRASH_KILLS", 1000, 20000);
   const std::uint64_t seed = run_seed(20270101);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (repeat with BRIGHTDRAW_SEED=" + std::to_string(seed) + ")");
   std::mt19937_64 rng(seed);
-  // A write takes well under a millisecond here; kills spread over a few writes' time land before
-  // the first write, inside a write and between two.
-  std::uniform_int_distribution<long> delay_us(0, 3000);
-
   ScratchDir dir;
+  // Kills spread from the fork to a few writes past the first land before the first write, inside a
+  // write and between two, however fast this machine and this build are.
+  const Pace pace = measure_pace(dir.path());
+  std::uniform_int_distribution<long> delay_us(0, pace.first_write_us + 4 * pace.write_us);
+  dir.clear();
+
   const std::string path = dir.file(std::string(kStore) + ".json");
   std::int64_t on_disk = 0;  // the value the file held after the last kill; 0 = no file yet
   std::int64_t reported = 0, mid_write = 0, unreported_landed = 0, no_write = 0;
@@ -190,7 +223,8 @@ TEST(StoreCrash, EveryKillLeavesOneWholeWriteAndKeepsEveryReportedOne) {
 
   std::cout << "[ figures  ] store crash: " << kills << " kills, " << reported << " writes reported done, 0 lost; "
             << mid_write << " kills inside a write, " << unreported_landed << " after a write before its report, "
-            << no_write << " before any write; last value " << on_disk << "\n";
+            << no_write << " before any write; last value " << on_disk << " (kills within "
+            << pace.first_write_us + 4 * pace.write_us << " us of the fork)\n";
   RecordProperty("kills", static_cast<int>(kills));
   RecordProperty("writes_reported", static_cast<int>(reported));
 }

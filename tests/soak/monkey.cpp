@@ -14,11 +14,12 @@ constexpr size_t kRecent = 25;
 // The one change allowed on a screen that is not showing: the free-chips coin shower's timer
 // (2200 ms, kept running when the table is left) hides the panel and the shower of the table where
 // the claim was made. It only puts things away that the next table entry puts away too.
-bool only_coin_shower_put_away(int screen, const nlohmann::json& before, const nlohmann::json& after) {
+bool only_coin_shower_put_away(int screen, const reliability::StageSnapshot& before,
+                               const reliability::StageSnapshot& after) {
   if (!app::is_table(static_cast<app::Screen>(screen))) return false;
-  for (const auto& [name, state] : after.items()) {
-    if (before.contains(name) && before[name] == state) continue;
-    if ((name != "super_coins" && name != "timer_freechips") || state[0] != false) return false;
+  for (const auto& [was, is] : reliability::changes(before, after)) {
+    const std::string& name = is.element->name();
+    if ((name != "super_coins" && name != "timer_freechips") || is.visible) return false;
   }
   return true;
 }

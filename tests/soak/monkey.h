@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/harness.h"
+#include "reliability/stage_snapshot.h"
 #include "soak/game_view.h"
 #include "soak/ledger.h"
 
@@ -56,7 +57,7 @@ class Monkey {
   std::mt19937_64 rng_;
   Ledger ledger_;
   GameView before_;
-  std::map<int, nlohmann::json> hidden_before_;
+  std::map<int, reliability::StageSnapshot> hidden_before_;
   bool active_ = true;
   engine::Millis virtual_ms_ = 0;
   MonkeyFigures figures_;

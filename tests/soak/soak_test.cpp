@@ -1,6 +1,6 @@
 // The soak: the monkey plays the real game for at least 24 hours of virtual time, checking after
-// every event that no chip is lost or invented. BRIGHTDRAW_LONG_RUN=1 plays ten seeds; a failing
-// seed is printed and repeats with BRIGHTDRAW_SEED.
+// every event that no chip is lost or invented. BRIGHTDRAW_LONG_RUN=1 plays ten seeds of 24 hours;
+// a failing seed is printed and repeats with BRIGHTDRAW_SEED.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -12,8 +12,22 @@
 namespace brightdraw::soak {
 namespace {
 
+// The sanitizer build plays a quarter of the day: it looks for memory and undefined-behaviour
+// faults, and runs some forty times slower; the ledger's full day is the normal build's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr std::int64_t kNormalHours = 6;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+constexpr std::int64_t kNormalHours = 6;
+#else
+constexpr std::int64_t kNormalHours = 24;
+#endif
+#else
+constexpr std::int64_t kNormalHours = 24;
+#endif
+
 TEST(Soak, TwentyFourVirtualHoursOfRandomPlayLoseAndInventNoChips) {
-  const double hours = static_cast<double>(reliability::run_count("BRIGHTDRAW_SOAK_HOURS", 24, 24));
+  const double hours = static_cast<double>(reliability::run_count("BRIGHTDRAW_SOAK_HOURS", kNormalHours, 24));
   const std::int64_t seeds = reliability::run_count("BRIGHTDRAW_SOAK_SEEDS", 1, 10);
   const std::uint64_t first = reliability::run_seed(2027);
   for (std::int64_t k = 0; k < seeds; ++k) {
