@@ -92,6 +92,7 @@ std::optional<engine::Millis> DesktopApp::next_frame_due() const {
     if (t && (!due || *t < *due)) due = t;
   };
   if (const_cast<engine::EventLoop&>(loop_).tweens().active()) consider(loop_.now() + kSmoothFrame);
+  if (renderer_->animating()) consider(loop_.now() + kSmoothFrame);
   consider(overlay_.next_due());
   return due;
 }

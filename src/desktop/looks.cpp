@@ -30,6 +30,10 @@ LookBook make_look_book() {
   add_pay_table_looks(book);
   add_double_up_looks(book);
   add_help_looks(book);
+  add_bonus_looks(book);
+  add_social_looks(book);
+  add_services_looks(book);
+  add_hint_looks(book);
   return book;
 }
 

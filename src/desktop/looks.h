@@ -28,6 +28,9 @@ struct LookContext {
   float scale_y = 1;
   engine::Millis now;  // game time, for idle shimmer
   bool pressed = false;  // the pointer is down on this element
+  // Set by a look whose picture moves with time rather than with the element's pictures (a coin
+  // shower on a held picture), so the loop draws again soon instead of sleeping.
+  bool animating = false;
 };
 
 using Look = std::function<void(LookContext&)>;
@@ -55,6 +58,10 @@ void add_table_looks(LookBook& book);
 void add_pay_table_looks(LookBook& book);
 void add_double_up_looks(LookBook& book);
 void add_help_looks(LookBook& book);
+void add_bonus_looks(LookBook& book);
+void add_social_looks(LookBook& book);
+void add_services_looks(LookBook& book);
+void add_hint_looks(LookBook& book);
 
 // Shared drawing steps for the looks.
 namespace look {

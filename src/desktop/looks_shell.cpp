@@ -94,10 +94,11 @@ void lobby(LookContext& c) {
   c.canvas.fill(Box{640, 121, 1280, 3}, rgb(0xd9a93a));
   TextStyle style;
   style.face = Face::SerifBold;
-  style.size = 44;
+  style.size = 30;
   style.colour = rgb(0xffd75e);
   style.shadow = true;
-  c.canvas.text("CHOOSE YOUR MACHINE", Box{640, 170, 900, 60}, style);
+  // In the gap between the top bar's sparkle and the machines' tops (y 180).
+  c.canvas.text("CHOOSE YOUR MACHINE", Box{640, 156, 700, 36}, style);
 }
 
 void machine(LookContext& c, const MachineLook& m) {

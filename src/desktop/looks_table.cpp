@@ -270,13 +270,6 @@ void add_table_looks(LookBook& book) {
   book.add("chips_button", chips_pull_down);
   book.add("free_chips_bttn", [](LookContext& c) { look::button(c, colours::kGreen, "FREE CHIPS"); });
   book.add("buy_free_chips", [](LookContext& c) { look::button(c, colours::kGold, "CHIPS +"); });
-  book.add("timer_box", [](LookContext& c) {
-    look::draw_art(c, "display", [&](Raster& r) {
-      const float s = c.canvas.art_scale();
-      paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
-    });
-  });
-  book.add("leaderboard_btn", [](LookContext& c) { look::button(c, colours::kPurple, "LEADERS"); });
   book.add("sound_yes", [](LookContext& c) { sound_switch(c, true); });
   book.add("sound_no", [](LookContext& c) { sound_switch(c, false); });
 }

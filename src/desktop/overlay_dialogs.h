@@ -7,6 +7,7 @@
 
 #include "desktop/canvas.h"
 #include "desktop/art_cache.h"
+#include "desktop/panel_art.h"
 #include "engine/event_loop.h"
 #include "sandbox/overlay.h"
 
@@ -35,6 +36,8 @@ class DesktopOverlay final : public sandbox::Overlay {
   // Where button `i` of the current dialog is drawn (for hit-testing and tests).
   [[nodiscard]] Box button_box(size_t i) const;
   [[nodiscard]] Box panel_box() const;
+  // The current dialog stands for a full-screen advert (drawn over the whole window).
+  [[nodiscard]] bool showing_advert() const;
 
  private:
   struct Shown {
@@ -43,6 +46,8 @@ class DesktopOverlay final : public sandbox::Overlay {
   };
   void choose(int button);
   void front_shown();
+  void draw_advert(Canvas& canvas, ArtCache& art);
+  void draw_buttons(Canvas& canvas, ArtCache& art, const ButtonColours& main, const ButtonColours& other);
 
   engine::EventLoop& loop_;
   std::deque<Shown> queue_;

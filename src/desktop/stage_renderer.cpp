@@ -20,6 +20,7 @@ void StageRenderer::draw(const engine::Stage& stage, app::Screen screen, engine:
   screen_ = screen;
   now_ = now;
   pressed_ = pointer_down ? stage.hit_test(*pointer_down) : nullptr;
+  animating_ = false;
   const engine::Element& root = stage.root();
   const Frame frame{static_cast<float>(root.x), static_cast<float>(root.y), 1, 1};
   for (const auto& child : root.children()) draw_element(*child, frame, root);
@@ -58,6 +59,7 @@ void StageRenderer::draw_element(const engine::Element& e, const Frame& pf, cons
   } else {
     look::unknown(context);
   }
+  animating_ = animating_ || context.animating;
   for (const auto& child : e.children()) draw_element(*child, f, e);
   if (clipped) canvas_.pop_clip();
 }

@@ -17,6 +17,8 @@ class StageRenderer {
   void draw(const engine::Stage& stage, app::Screen screen, engine::Millis now,
             std::optional<engine::Point> pointer_down);
   LookBook& looks() { return book_; }
+  // The last frame had a look that moves with time.
+  [[nodiscard]] bool animating() const { return animating_; }
 
  private:
   struct Frame {
@@ -34,6 +36,7 @@ class StageRenderer {
   app::Screen screen_ = app::Screen::Splash;
   engine::Millis now_ = 0;
   const engine::Element* pressed_ = nullptr;
+  bool animating_ = false;
 };
 
 }  // namespace brightdraw::desktop

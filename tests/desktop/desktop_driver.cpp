@@ -1,6 +1,8 @@
 // The test driver of the desktop front-end.
 #include "desktop_driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -51,6 +53,11 @@ void DesktopDriver::wait(engine::Millis ms) {
   }
 }
 
+void DesktopDriver::jump(engine::Millis ms) {
+  now_ += ms;
+  step();
+}
+
 engine::Point DesktopDriver::centre_of(const std::string& element) const {
   const engine::Element* e = app_->game().current_stage().find(element);
   if (!e) throw std::runtime_error("no element '" + element + "' on this screen");
@@ -62,8 +69,23 @@ void DesktopDriver::push(const SDL_Event& event) {
   SDL_PushEvent(&copy);
 }
 
-void DesktopDriver::tap(const std::string& element) {
-  const auto [x, y] = app_->window().to_window(centre_of(element));
+void DesktopDriver::tap(const std::string& element) { click(centre_of(element)); }
+
+bool DesktopDriver::choose_dialog(const std::string& label) {
+  const sandbox::OverlayDialog* dialog = app_->overlay().current();
+  if (!dialog) return false;
+  for (size_t i = 0; i < dialog->buttons.size(); ++i) {
+    if (dialog->buttons[i] == label) {
+      const Box b = app_->overlay().button_box(i);
+      click({b.cx, b.cy});
+      return true;
+    }
+  }
+  return false;
+}
+
+void DesktopDriver::click(engine::Point design) {
+  const auto [x, y] = app_->window().to_window(design);
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.windowID = SDL_GetWindowID(app_->window().sdl());
@@ -120,6 +142,59 @@ Colour DesktopDriver::pixel(engine::Point design) const {
   const int y = std::clamp(static_cast<int>(design.y * picture_.height / engine::kDesignHeight), 0, picture_.height - 1);
   const Uint8* px = &picture_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)) * 4];
   return {px[0], px[1], px[2]};
+}
+
+int DesktopDriver::count(engine::Point centre, double width, double height, const std::function<bool(Colour)>& test,
+                         double step) const {
+  int n = 0;
+  for (double y = centre.y - height / 2; y < centre.y + height / 2; y += step) {
+    for (double x = centre.x - width / 2; x < centre.x + width / 2; x += step) {
+      if (test(pixel({x, y}))) ++n;
+    }
+  }
+  return n;
+}
+
+void DesktopDriver::to_lobby() {
+  wait(2600);
+  tap("login");
+  wait(2100);
+}
+
+Hue hue_of(Colour c) {
+  const double r = c.r / 255.0;
+  const double g = c.g / 255.0;
+  const double b = c.b / 255.0;
+  const double hi = std::max({r, g, b});
+  const double lo = std::min({r, g, b});
+  if (hi < 0.2) return Hue::Dark;
+  const double saturation = (hi - lo) / hi;
+  if (saturation < 0.2) return Hue::Grey;
+  double hue = 0;
+  const double d = hi - lo;
+  if (hi == r) hue = 60 * std::fmod((g - b) / d + 6, 6.0);
+  else if (hi == g) hue = 60 * ((b - r) / d + 2);
+  else hue = 60 * ((r - g) / d + 4);
+  if (hue < 15 || hue >= 330) return Hue::Red;
+  if (hue < 36) return Hue::Orange;
+  if (hue < 65) return Hue::Gold;
+  if (hue < 170) return Hue::Green;
+  if (hue < 255) return Hue::Blue;
+  return Hue::Purple;
+}
+
+const char* name_of(Hue h) {
+  switch (h) {
+    case Hue::Gold: return "gold";
+    case Hue::Orange: return "orange";
+    case Hue::Red: return "red";
+    case Hue::Purple: return "purple";
+    case Hue::Blue: return "blue";
+    case Hue::Green: return "green";
+    case Hue::Grey: return "grey";
+    case Hue::Dark: return "dark";
+  }
+  return "?";
 }
 
 bool DesktopDriver::save(const std::string& path) { return app_->save_png(path); }
