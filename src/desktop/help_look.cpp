@@ -1,8 +1,10 @@
 // Looks of the lobby's help page: the scrolling text, line by line in a fixed-width face (its pay
 // tables are dot leaders), headings in bold; the page's window clips it (see the renderer's masks).
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
+#include "app/help_page.h"
 #include "app/help_text.h"
 #include "desktop/looks.h"
 
@@ -41,6 +43,31 @@ void help_text(LookContext& c) {
   }
 }
 
+// The recessed window the text scrolls in, with a gold thumb that shows how far the reading has gone.
+void help_window(LookContext& c) {
+  const Box frame = c.box.inset(-10 * c.scale_y);
+  const float s = c.canvas.art_scale();
+  c.canvas.image(look::art_sized(c, "help:window", static_cast<float>(c.element.width) + 20,
+                                 static_cast<float>(c.element.height) + 20, [&](Raster& r) {
+    const float w = static_cast<float>(r.width());
+    const float h = static_cast<float>(r.height());
+    const Vec2 m{w / 2, h / 2};
+    r.fill([&](Vec2 p) { return sdf::round_box(p, m, {m.x - 2 * s, m.y - 2 * s}, 12 * s); },
+           vertical(rgb(0x000000, 0.45f), rgb(0x000000, 0.25f), 0, h));
+    r.fill([&](Vec2 p) { return sdf::stroke(sdf::round_box(p, m, {m.x - 1.5f * s, m.y - 1.5f * s}, 13 * s), 0.8f * s); },
+           solid(rgb(0xd9a93a, 0.7f)));
+  }),
+                 frame);
+  const engine::Element* text = c.stage.find("help_1");
+  if (!text) return;
+  const double span = app::kHelpTextTop - app::kHelpTextBottom;
+  const float read = static_cast<float>(std::clamp((app::kHelpTextTop - text->y) / span, 0.0, 1.0));
+  const Box track{c.box.right() - 2 * c.scale_x, c.box.cy, 6 * c.scale_x, c.box.h - 24 * c.scale_y};
+  c.canvas.fill(track, rgb(0xffffff, 0.12f));
+  const float thumb = track.h * static_cast<float>(c.element.height / app::kHelpTextHeight);
+  c.canvas.fill(Box{track.cx, track.top() + thumb / 2 + (track.h - thumb) * read, track.w, thumb}, rgb(0xffd75e, 0.85f));
+}
+
 }  // namespace
 
 void add_help_looks(LookBook& book) {
@@ -54,7 +81,7 @@ void add_help_looks(LookBook& book) {
     style.shadow = true;
     look::text(c, c.element.text.empty() ? "HELP" : c.element.text, style);
   });
-  book.add("help_mask", [](LookContext&) {});
+  book.add("help_mask", help_window);
   book.add("help_text_anchor", [](LookContext&) {});
   book.add("close_help", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
   book.add("help_line", [](LookContext& c) { look::button(c, colours::kBlue, "HELP"); });

@@ -151,34 +151,46 @@ void tile(LookContext& c, const Tile& t) {
 }
 
 // A reward panel over its tile: gold-framed green, its title on top and the chips in the middle
-// until the claim shows the coins there.
-void reward_panel(LookContext& c, const char* title_text, const std::string& amount, const char* unit, const char* coins) {
+// until the claim shows the coins there. The invite panel's number is its own text field at the
+// top, so its title goes under the number instead.
+struct RewardText {
+  const char* title;
+  const char* amount;  // empty when a text field shows it
+  const char* unit;
+  const char* coins;   // the coin heap shown after the claim
+};
+
+void reward_panel(LookContext& c, const RewardText& t) {
   const float s = c.canvas.art_scale();
   const float k = scale_of(c);
   c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.4f, c.box.h * 1.4f}, 14, static_cast<float>(c.now % 20000) * 0.018f,
                 rgb(0xffe27d, 0.35f), false);
   look::draw_art(c, "panel:reward", [&](Raster& r) { paint_panel(r, rgb(0x1c8c3e, 0.98f), rgb(0x06381a, 0.98f), 24 * s, 7 * s); });
   auto at = [&](float x, float y, float w, float h) { return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k}; };
-  const engine::Element* heap = c.stage.find(coins);
+  const engine::Element* heap = c.stage.find(t.coins);
   const bool claimed = heap && heap->visible && heap->frame() >= 2;
+  const bool own_amount = *t.amount != '\0';
   TextStyle title;
   title.size = 22 * k;
   title.colour = rgb(0xffd75e);
   title.shadow = true;
-  c.canvas.text(claimed ? "CHIPS ADDED!" : title_text, at(145, 24, 260, 30), title);
-  if (claimed) return;
+  if (claimed) {
+    c.canvas.text("CHIPS ADDED!", at(145, 24, 260, 30), title);
+    return;
+  }
+  c.canvas.text(t.title, at(145, own_amount ? 24 : 112, 260, 30), title);
   TextStyle big;
   big.face = Face::SerifBold;
   big.size = 76 * k;
   big.colour = rgb(0xffffff);
   big.shadow = true;
-  if (!amount.empty()) c.canvas.text(amount, at(145, 105, 250, 90), big);
+  if (own_amount) c.canvas.text(t.amount, at(145, 105, 250, 90), big);
   TextStyle small;
   small.face = Face::CondensedBold;
   small.size = 28 * k;
   small.colour = rgb(0xffe27d);
   small.shadow = true;
-  c.canvas.text(unit, at(145, amount.empty() ? 120 : 165, 260, 36), small);
+  c.canvas.text(t.unit, at(145, own_amount ? 165 : 152, 260, 36), small);
 }
 
 void share_limit(LookContext& c) {
@@ -219,7 +231,7 @@ void lobby_button(LookContext& c) {
   look::button(c, colours::kGreen, "FREE CHIPS");
   // A coin peeking over the button's corner.
   const float size = c.box.h * 0.62f;
-  look::coin(c, Box{c.box.left() + size * 0.25f, c.box.top() + size * 0.2f, size, size}, 0);
+  look::coin(c, Box{c.box.left(), c.box.top() + size * 0.1f, size, size}, 0);
 }
 
 const Tile kShare{"share", "SHARE", "+30 CHIPS", &kFacebook};
@@ -238,11 +250,10 @@ void add_social_looks(LookBook& book) {
   book.add("fbDisconnect", [](LookContext& c) { look::button(c, colours::kGrey, "LOG OUT"); });
   book.add("logout_temp", logged_in_label);
   book.add("faceboookshare_freechips", [](LookContext& c) {
-    reward_panel(c, "THANKS FOR SHARING!", "30", "CHIPS", "coins_for_claim_for_share");
+    reward_panel(c, {"THANKS FOR SHARING!", "30", "CHIPS", "coins_for_claim_for_share"});
   });
   book.add("faceboookinvite_freechips", [](LookContext& c) {
-    // The number of friends is the panel's own text field, drawn above "x 1000 CHIPS".
-    reward_panel(c, "FRIENDS JOINED!", "", "\u00D7 1000 CHIPS", "coins_for_claim_for_invite");
+    reward_panel(c, {"FRIENDS JOINED!", "", "\u00D7 1000 CHIPS", "coins_for_claim_for_invite"});
   });
   book.add("reward_txt", [](LookContext& c) {
     const engine::Element* heap = c.stage.find("coins_for_claim_for_invite");
@@ -255,7 +266,7 @@ void add_social_looks(LookBook& book) {
     look::text(c, c.element.text, big);
   });
   book.add("video_freechips", [](LookContext& c) {
-    reward_panel(c, "VIDEO WATCHED!", "75", "CHIPS", "coins_for_claim_for_video");
+    reward_panel(c, {"VIDEO WATCHED!", "75", "CHIPS", "coins_for_claim_for_video"});
   });
   book.add("no_faceboookshare_freechips", share_limit);
   for (const char* claim : {"claim_1", "claim_2", "claim_6"}) {

@@ -57,6 +57,10 @@ TEST_F(ScreensTest, SplashTitleAndLobbyAreDrawnAndClickable) {
   EXPECT_GT(jokers.b, jokers.g) << "purple cabinet";
   const Colour deuces = d.pixel({1160, 420});
   EXPECT_GT(deuces.b, deuces.r) << "blue cabinet";
+  // The heading stands whole in the gap above the cabinets, whose tops are at y 180: its letters
+  // end before the strip just above them.
+  EXPECT_GT(d.count({640, 156}, 420, 20, goldish, 2), 150) << "CHOOSE YOUR MACHINE";
+  EXPECT_LT(d.count({640, 175}, 420, 6, goldish, 2), 5) << "the heading runs on under the cabinets";
 
   // The help page: its text drawn line by line inside its window.
   d.tap("help_line");
@@ -71,6 +75,10 @@ TEST_F(ScreensTest, SplashTitleAndLobbyAreDrawnAndClickable) {
     }
   }
   EXPECT_GT(ink, 600) << "lines of help text";
+  // The gold scroll thumb at the top of the window's track: the reading has just begun.
+  const engine::Point window = d.centre_of("help_mask");
+  EXPECT_TRUE(goldish(d.pixel({window.x + 478, window.y - 220}))) << "the scroll thumb at the top";
+  EXPECT_FALSE(goldish(d.pixel({window.x + 478, window.y + 220}))) << "the empty track below it";
   d.tap("close_help");
   d.wait(700);
 
