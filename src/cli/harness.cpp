@@ -62,11 +62,7 @@ void Harness::restart() { boot(); }
 
 void Harness::wait(engine::Millis ms) {
   if (ms < 0) throw HarnessError("cannot wait a negative time");
-  try {
-    loop_->advance_by(ms);
-  } catch (const CardNotInDeck& e) {
-    throw HarnessError(e.what());
-  }
+  loop_->advance_by(ms);
 }
 
 engine::Point Harness::centre_of(const std::string& element) {

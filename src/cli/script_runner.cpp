@@ -138,6 +138,9 @@ std::optional<ScriptFailure> run_script(std::istream& script, Harness& harness, 
       run_script_line(line, harness, out);
     } catch (const HarnessError& e) {
       return ScriptFailure{number, e.what()};
+    } catch (const CardNotInDeck& e) {
+      // A queued card found missing at its draw, during a tap as much as during a wait.
+      return ScriptFailure{number, e.what()};
     }
   }
   return std::nullopt;

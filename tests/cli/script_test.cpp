@@ -66,6 +66,7 @@ TEST(Script, ABadLineStopsTheRunWithItsNumberAndNothingAfterItRuns) {
       {"cards 54\ndump\n", "line 1: card code '54' is not between 1 and 53"},
       {"key home\ndump\n", "line 1: unknown key 'home'"},
       {"answer nobody yes\ndump\n", "line 1: unknown service 'nobody'"},
+      {"wait 2500\ntap login\ntap jokers_wild\ncards 53 53\ntap deal\nwait 300\ndump\n", "line 6: card 53 is not in the deck"},
   };
   for (const auto& c : cases) {
     testing::TempDir data;
