@@ -78,7 +78,7 @@ TEST(SecureStoreTamper, ADamagedKeyFileIsKeptAsideAndItsRecordsReadAsAbsent) {
   write_bytes(key_path, key_bytes.substr(0, key_bytes.size() - 1));
   host::SodiumSecureStore reopened(dir.path());
   EXPECT_EQ(reopened.get("v4vc_amount"), std::nullopt);
-  EXPECT_EQ(read_bytes(key_path + ".unusable"), key_bytes.substr(0, key_bytes.size() - 1));
+  EXPECT_EQ(read_bytes(key_path + ".unusable-1"), key_bytes.substr(0, key_bytes.size() - 1));
   reopened.set("v4vc_amount", kAmount);
   EXPECT_EQ(reopened.get("v4vc_amount"), kAmount);
 }

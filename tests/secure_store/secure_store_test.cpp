@@ -140,10 +140,33 @@ TEST(SecureStore, AnUnusableKeyFileIsKeptAsideAndANewKeyMade) {
   EXPECT_EQ(store.get("v4vc_amount"), std::nullopt);  // sealed under the lost key
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("kept aside"), std::string::npos) << err;
-  EXPECT_EQ(testing::read_file(store.key_path() + ".unusable"), "short");
+  EXPECT_EQ(testing::read_file(store.key_path() + ".unusable-1"), "short");
   EXPECT_EQ(testing::read_file(store.key_path()).size(), 32u);
   store.set("v4vc_amount", kAmount);
   EXPECT_EQ(store.get("v4vc_amount"), kAmount);
+}
+
+}  // namespace
+}  // namespace brightdraw
+
+namespace brightdraw {
+namespace {
+
+// A key that cannot be read is kept too (here a directory stands in its place, which even root cannot
+// read as a file), and every casualty keeps its own name.
+TEST(SecureStore, AnUnreadableKeyIsKeptAsideAndEarlierCasualtiesAreNotOverwritten) {
+  testing::TempDir dir;
+  const std::string key_path = dir.file("secure.key");
+  std::filesystem::create_directory(key_path);
+  testing::write_file(key_path + "/inside", "whatever was there");
+  testing::write_file(key_path + ".unusable-1", "an earlier casualty");
+  ::testing::internal::CaptureStderr();
+  host::SodiumSecureStore store(dir.path());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+  EXPECT_EQ(testing::read_file(key_path + ".unusable-1"), "an earlier casualty");
+  EXPECT_EQ(testing::read_file(key_path + ".unusable-2/inside"), "whatever was there");
+  EXPECT_EQ(testing::read_file(key_path).size(), 32u);
 }
 
 }  // namespace

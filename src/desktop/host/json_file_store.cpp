@@ -1,6 +1,8 @@
 // Store files on the local file system.
 #include "desktop/host/json_file_store.h"
 
+#include "desktop/host/set_aside.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,17 +37,7 @@ bool DirectoryStoreFiles::write(const std::string& store, const std::string& byt
 }
 
 std::optional<std::string> DirectoryStoreFiles::set_aside(const std::string& store) {
-  const std::string path = path_of(store);
-  // Never overwrite an earlier casualty: take the first free numbered name.
-  for (int n = 1; n < 10000; ++n) {
-    const std::string aside = path + ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::filesystem::rename(path, aside, ec);
-    if (ec) return std::nullopt;
-    return aside;
-  }
-  return std::nullopt;
+  return set_file_aside(path_of(store), "unreadable");
 }
 
 void ensure_directory(const std::string& directory) {

@@ -1,12 +1,15 @@
 // Sealing and opening the records with libsodium; the files go through the atomic writer.
 #include "desktop/host/secure_store.h"
 
+#include "desktop/host/set_aside.h"
+
 #include <sodium.h>
 
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -26,10 +29,17 @@ constexpr std::size_t kNonceSize = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
 constexpr std::size_t kKeySize = crypto_aead_xchacha20poly1305_ietf_KEYBYTES;
 constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 
+// The bytes of a regular file; nullopt when there is none or it cannot be read (a directory in its
+// place included, which would otherwise throw from the stream).
 std::optional<std::string> read_whole(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return bytes.str();
 }
 
 // Keys become file names: letters, digits, '_', '-' and '.' stay; every other byte is %XX.
@@ -73,8 +83,11 @@ std::string SodiumSecureStore::record_path(const std::string& key) const {
 
 void SodiumSecureStore::load_or_make_key() {
   const std::string path = key_path();
-  if (std::optional<std::string> bytes = read_whole(path)) {
-    if (bytes->size() == kKeySize) {
+  std::optional<std::string> bytes = read_whole(path);
+  std::error_code missing;
+  const bool present = bytes || std::filesystem::exists(std::filesystem::symlink_status(path, missing));
+  if (present) {
+    if (bytes && bytes->size() == kKeySize) {
       std::copy(bytes->begin(), bytes->end(), key_);
       sodium_memzero(bytes->data(), bytes->size());
       // A key that others could read is closed to them again.
@@ -82,12 +95,10 @@ void SodiumSecureStore::load_or_make_key() {
       if (::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
       return;
     }
-    // Never destroy what might still be recovered by hand.
-    std::error_code ec;
-    const std::string aside = path + ".unusable";
-    std::filesystem::rename(path, aside, ec);
-    std::cerr << "brightdraw: secure store key " << path << " is not a key"
-              << (ec ? "" : "; kept aside as " + aside) << "; a new key is made and the old records are lost\n";
+    // Never destroy what might still be recovered by hand, an unreadable key included.
+    const std::optional<std::string> aside = set_file_aside(path, "unusable");
+    std::cerr << "brightdraw: secure store key " << path << (bytes ? " is not a key" : " cannot be read")
+              << (aside ? "; kept aside as " + *aside : "") << "; a new key is made and the old records are lost\n";
   }
   randombytes_buf(key_, kKeySize);
   // The temporary file is created with mode 0600 and renamed into place, so the key is never
