@@ -13,6 +13,8 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 }  // namespace
 
 void Canvas::set_output(int width, int height) {
+  width_ = width;
+  height_ = height;
   sx_ = static_cast<float>(width) / static_cast<float>(engine::kDesignWidth);
   sy_ = static_cast<float>(height) / static_cast<float>(engine::kDesignHeight);
   // Quarter steps, so small window changes do not repaint every picture.
@@ -25,10 +27,70 @@ void Canvas::clear(Rgba c) {
   SDL_RenderClear(renderer_);
 }
 
+void Canvas::set_target(SDL_Texture* target) {
+  SDL_SetRenderTarget(renderer_, target);
+  // Switching targets resets the scale and the clip.
+  SDL_RenderSetScale(renderer_, sx_, sy_);
+  apply_clip();
+}
+
+void Canvas::copy_whole(SDL_Texture* texture) {
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+  SDL_RenderSetScale(renderer_, sx_, sy_);
+  apply_clip();
+}
+
+void Canvas::begin_record() {
+  recording_ = true;
+  reach_ = Reach{};
+}
+
+Canvas::Reach Canvas::end_record() {
+  recording_ = false;
+  return reach_;
+}
+
+void Canvas::note(const SDL_FRect& drawn) {
+  if (!recording_) return;
+  float x0 = drawn.x;
+  float y0 = drawn.y;
+  float x1 = drawn.x + drawn.w;
+  float y1 = drawn.y + drawn.h;
+  if (!clips_.empty()) {
+    const SDL_FRect& c = clips_.back();
+    x0 = std::max(x0, c.x);
+    y0 = std::max(y0, c.y);
+    x1 = std::min(x1, c.x + c.w);
+    y1 = std::min(y1, c.y + c.h);
+    if (x1 <= x0 || y1 <= y0) return;
+  }
+  // A margin for the rounding of edges to pixels and smoothing.
+  constexpr float kMargin = 2;
+  x0 -= kMargin;
+  y0 -= kMargin;
+  x1 += kMargin;
+  y1 += kMargin;
+  if (!reach_.any) {
+    reach_.x0 = x0;
+    reach_.y0 = y0;
+    reach_.x1 = x1;
+    reach_.y1 = y1;
+    reach_.any = true;
+    return;
+  }
+  reach_.x0 = std::min(reach_.x0, x0);
+  reach_.y0 = std::min(reach_.y0, y0);
+  reach_.x1 = std::max(reach_.x1, x1);
+  reach_.y1 = std::max(reach_.y1, y1);
+}
+
 void Canvas::fill(const Box& box, Rgba c) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   const SDL_FRect r = box.rect();
+  note(r);
   SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -37,6 +99,7 @@ void Canvas::image(SDL_Texture* texture, const Box& box, float alpha, Rgba tint)
   SDL_SetTextureAlphaMod(texture, byte(alpha));
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
   const SDL_FRect r = box.rect();
+  note(r);
   SDL_RenderCopyF(renderer_, texture, nullptr, &r);
 }
 
@@ -45,6 +108,9 @@ void Canvas::image_rotated(SDL_Texture* texture, const Box& box, float degrees, 
   SDL_SetTextureAlphaMod(texture, byte(alpha));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   const SDL_FRect r = box.rect();
+  // Turned about its centre, the picture stays within the circle through its corners.
+  const float reach = std::sqrt(box.w * box.w + box.h * box.h);
+  note(SDL_FRect{box.cx - reach / 2, box.cy - reach / 2, reach, reach});
   SDL_RenderCopyExF(renderer_, texture, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
 }
 
@@ -62,6 +128,7 @@ void Canvas::rays(const Box& box, int count, float degrees, Rgba colour, bool ad
     v.push_back({{box.cx + std::cos(a - half) * box.w / 2, box.cy + std::sin(a - half) * box.h / 2}, rim, {0, 0}});
     v.push_back({{box.cx + std::cos(a + half) * box.w / 2, box.cy + std::sin(a + half) * box.h / 2}, rim, {0, 0}});
   }
+  note(box.rect());
   SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -76,7 +143,9 @@ void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) 
   if (natural > width_px && natural > 0) px = std::max(4, static_cast<int>(static_cast<float>(px) * width_px / natural));
   int tw = 0;
   int th = 0;
-  SDL_Texture* texture = text_.texture(style.face, px, s, &tw, &th);
+  // The colour is in the text's picture: a tinted or faded copy costs several times a plain one
+  // on the software renderer.
+  SDL_Texture* texture = text_.texture(style.face, px, s, style.colour, &tw, &th);
   if (!texture) return;
   const float w = static_cast<float>(tw) / sy_;
   const float h = static_cast<float>(th) / sy_;
@@ -86,9 +155,9 @@ void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) 
   const Box at{left + w / 2, box.cy, w, h};
   if (style.shadow) {
     const float off = std::max(1.5f, style.size * 0.06f);
-    image(texture, Box{at.cx + off, at.cy + off, w, h}, style.shadow_colour.a, style.shadow_colour);
+    image(text_.texture(style.face, px, s, style.shadow_colour, &tw, &th), Box{at.cx + off, at.cy + off, w, h});
   }
-  image(texture, at, style.colour.a, style.colour);
+  image(texture, at);
 }
 
 void Canvas::push_clip(const Box& box) {

@@ -46,13 +46,34 @@ class Canvas {
 
   // The output size in pixels; sets the scale from design to pixels.
   void set_output(int width, int height);
+  [[nodiscard]] int output_width() const { return width_; }
+  [[nodiscard]] int output_height() const { return height_; }
   [[nodiscard]] float scale_x() const { return sx_; }
   [[nodiscard]] float scale_y() const { return sy_; }
   // Pixels per design unit that artwork is painted at (so it stays sharp after stretching).
   [[nodiscard]] float art_scale() const { return art_scale_; }
 
-  SDL_Renderer* renderer() { return renderer_; }
+  // The renderer itself, for a look that draws on it straight: what it draws cannot be followed,
+  // so a recording in progress counts as reaching everywhere.
+  SDL_Renderer* renderer() {
+    reach_.unbounded = reach_.unbounded || recording_;
+    return renderer_;
+  }
   TextRenderer& text_renderer() { return text_; }
+
+  // Draws go to `target` (a target texture of the output's size), or to the window when null.
+  void set_target(SDL_Texture* target);
+  // Copies a texture of the output's size over the whole output, pixel for pixel.
+  void copy_whole(SDL_Texture* texture);
+
+  // Where the draws between begin_record() and end_record() reached, in design units, clipped.
+  struct Reach {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    bool unbounded = false;
+  };
+  void begin_record();
+  Reach end_record();
 
   void clear(Rgba colour);
   void fill(const Box& box, Rgba colour);
@@ -70,12 +91,17 @@ class Canvas {
 
  private:
   void apply_clip();
+  void note(const SDL_FRect& r);
   SDL_Renderer* renderer_;
   TextRenderer& text_;
+  int width_ = 1;
+  int height_ = 1;
   float sx_ = 1;
   float sy_ = 1;
   float art_scale_ = 1;
   std::vector<SDL_FRect> clips_;
+  bool recording_ = false;
+  Reach reach_;
 };
 
 }  // namespace brightdraw::desktop

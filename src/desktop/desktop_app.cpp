@@ -99,24 +99,38 @@ std::optional<engine::Millis> DesktopApp::next_frame_due() const {
 
 void DesktopApp::step(engine::Millis now) {
   SDL_Event event;
+  // The window shown again, resized or exposed needs a whole new picture.
+  bool redraw = false;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) text_->clear_textures();
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+      redraw = true;
+    }
     input_->handle(event);
   }
   if (now > loop_.now()) loop_.advance_to(now);
   loop_.run_posted();
   loop_.tweens().update();
   overlay_.update();
-  draw();
-  SDL_RenderPresent(window_->renderer());
+  // A frame in which nothing changed is neither drawn nor presented.
+  if (draw_frame(!redraw)) {
+    SDL_RenderPresent(window_->renderer());
+    ++frames_presented_;
+  }
 }
 
-void DesktopApp::draw() {
+void DesktopApp::draw() { draw_frame(false); }
+
+bool DesktopApp::draw_frame(bool only_if_changed) {
   const auto [w, h] = window_->output_size();
   canvas_->set_output(w, h);
-  canvas_->clear(rgb(0x000000));
-  renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down());
+  // The dialogs over the stage are drawn while they show and once more as they go.
+  const bool overlay = overlay_.showing();
+  const bool keep = only_if_changed && !overlay && !overlay_shown_;
+  overlay_shown_ = overlay;
+  if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep)) return false;
   overlay_.draw(*canvas_, *art_);
+  return true;
 }
 
 int DesktopApp::run() {

@@ -77,8 +77,14 @@ class DesktopApp {
 
   // Draws the current screen and the overlay (without presenting), for benchmarks.
   void draw();
+  StageRenderer& renderer() { return *renderer_; }
+  // Frames drawn and presented by step() so far (a frame with nothing changed is skipped).
+  [[nodiscard]] long frames_presented() const { return frames_presented_; }
 
  private:
+  // Draws unless `only_if_changed` and the picture would be the last one; true when it drew.
+  bool draw_frame(bool only_if_changed);
+
   SdlRuntime sdl_;
   engine::EventLoop loop_;
   std::unique_ptr<Window> window_;
@@ -94,6 +100,8 @@ class DesktopApp {
   std::unique_ptr<app::ScreenController> game_;
   std::unique_ptr<InputMapper> input_;
   Uint32 wake_event_ = 0;
+  bool overlay_shown_ = false;
+  long frames_presented_ = 0;
 };
 
 }  // namespace brightdraw::desktop

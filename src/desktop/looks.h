@@ -10,6 +10,7 @@
 #include "app/screen.h"
 #include "desktop/art_cache.h"
 #include "desktop/canvas.h"
+#include "desktop/look_reads.h"
 #include "desktop/panel_art.h"
 #include "engine/event_loop.h"
 #include "engine/stage.h"
@@ -20,13 +21,13 @@ struct LookContext {
   Canvas& canvas;
   ArtCache& art;
   TextRenderer& text;
-  const engine::Stage& stage;
+  StageView stage;  // looking up other elements is noted (see look_reads.h)
   const engine::Element& element;
   app::Screen screen;
   Box box;             // where the element stands now, every scale applied
   float scale_x = 1;   // the element's scale times its parents'
   float scale_y = 1;
-  engine::Millis now;  // game time, for idle shimmer
+  GameTime now;  // game time, for idle shimmer; reading it marks the picture as moving with time
   bool pressed = false;  // the pointer is down on this element
   // Set by a look whose picture moves with time rather than with the element's pictures (a coin
   // shower on a held picture), so the loop draws again soon instead of sleeping.

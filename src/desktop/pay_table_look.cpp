@@ -19,13 +19,13 @@ rules::GameVariant variant_of(app::Screen s) {
 }
 
 // The row's centre in the panel's own coordinates: the row mark's place when the layout has one.
-float row_y(const engine::Element& panel, const engine::Stage& stage, int row, int rows) {
+float row_y(const engine::Element& panel, const StageView& stage, int row, int rows) {
   (void)panel;
   if (const engine::Element* mark = stage.find("win_" + std::to_string(row))) return static_cast<float>(mark->y);
   return 80.f + (static_cast<float>(row) - 0.5f) * 440.f / static_cast<float>(rows);
 }
 
-float column_x(const engine::Stage& stage, int bet) {
+float column_x(const StageView& stage, int bet) {
   if (const engine::Element* mark = stage.find("pay_" + std::to_string(bet))) return static_cast<float>(mark->x);
   return 460.f + 120.f * static_cast<float>(bet - 1);
 }

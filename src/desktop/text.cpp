@@ -1,13 +1,31 @@
 // Fonts and rendered strings, cached; a clear error when a font file cannot be opened.
 #include "desktop/text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brightdraw::desktop {
 
 namespace {
-constexpr size_t kMaxCachedTexts = 600;
+// Each string is kept in its colours (most have a shadow too).
+constexpr size_t kMaxCachedTexts = 1000;
+
+// Multiplies the alpha of a 32-bit surface by alpha / 255, as a drawing-time alpha would.
+void fade(SDL_Surface* surface, Uint8 alpha) {
+  const SDL_PixelFormat* f = surface->format;
+  if (f->BytesPerPixel != 4 || f->Amask == 0) return;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      const Uint32 a = (row[x] & f->Amask) >> f->Ashift;
+      const Uint32 faded = (a * alpha + 127) / 255;
+      row[x] = (row[x] & ~f->Amask) | (faded << f->Ashift);
+    }
+  }
+  SDL_UnlockSurface(surface);
 }
+}  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::array<std::string, kFaceCount> font_files)
     : renderer_(renderer), files_(std::move(font_files)) {}
@@ -30,16 +48,26 @@ TTF_Font* TextRenderer::font(Face face, int pixel_size) {
 }
 
 SDL_Texture* TextRenderer::texture(Face face, int pixel_size, const std::string& text, int* width, int* height) {
+  return texture(face, pixel_size, text, rgb(0xffffff), width, height);
+}
+
+SDL_Texture* TextRenderer::texture(Face face, int pixel_size, const std::string& text, Rgba colour, int* width,
+                                   int* height) {
   if (text.empty()) return nullptr;
-  const auto key = std::make_tuple(static_cast<int>(face), pixel_size, text);
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+  const SDL_Color ink{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+  const std::uint32_t packed = static_cast<std::uint32_t>(ink.a) << 24 | static_cast<std::uint32_t>(ink.r) << 16 |
+                               static_cast<std::uint32_t>(ink.g) << 8 | ink.b;
+  const auto key = std::make_tuple(static_cast<int>(face), pixel_size, packed, text);
   if (auto it = textures_.find(key); it != textures_.end()) {
     *width = it->second.width;
     *height = it->second.height;
     return it->second.texture;
   }
   if (textures_.size() >= kMaxCachedTexts) clear_textures();
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font(face, pixel_size), text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font(face, pixel_size), text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255});
   if (!surface) return nullptr;
+  if (ink.a != 255) fade(surface, ink.a);
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
   Cached cached{made, surface->w, surface->h};
   SDL_FreeSurface(surface);

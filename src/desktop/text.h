@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/fonts.h"
+#include "desktop/raster.h"
 
 namespace brightdraw::desktop {
 
@@ -33,6 +34,8 @@ class TextRenderer {
   TTF_Font* font(Face face, int pixel_size);
   // A white texture of the string (tinted when drawn); null for an empty string.
   SDL_Texture* texture(Face face, int pixel_size, const std::string& text, int* width, int* height);
+  // The string in `colour` (its alpha too), drawn as it is.
+  SDL_Texture* texture(Face face, int pixel_size, const std::string& text, Rgba colour, int* width, int* height);
   TextMask mask(Face face, int pixel_size, const std::string& text);
   // Width in pixels of the string at that size.
   int measure(Face face, int pixel_size, const std::string& text);
@@ -48,7 +51,8 @@ class TextRenderer {
   SDL_Renderer* renderer_;
   std::array<std::string, kFaceCount> files_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
-  std::map<std::tuple<int, int, std::string>, Cached> textures_;
+  // By face, pixel size, colour (0xAARRGGBB; white for the tinted kind) and string.
+  std::map<std::tuple<int, int, std::uint32_t, std::string>, Cached> textures_;
 };
 
 }  // namespace brightdraw::desktop
