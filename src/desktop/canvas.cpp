@@ -94,11 +94,27 @@ void Canvas::fill(const Box& box, Rgba c) {
   SDL_RenderFillRectF(renderer_, &r);
 }
 
-void Canvas::image(SDL_Texture* texture, const Box& box, float alpha, Rgba tint) {
-  if (!texture || box.w <= 0 || box.h <= 0) return;
+void Canvas::image(SDL_Texture* texture, const Box& at, float alpha, Rgba tint) {
+  if (!texture || at.w <= 0 || at.h <= 0) return;
   SDL_SetTextureAlphaMod(texture, byte(alpha));
   SDL_SetTextureColorMod(texture, byte(tint.r), byte(tint.g), byte(tint.b));
-  const SDL_FRect r = box.rect();
+  // A picture within a pixel of its drawn size is drawn at its own size: a copy, where scaling
+  // it would cost several times as much.
+  Box box = at;
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  const float pw = box.w * sx_;
+  const float ph = box.h * sy_;
+  SDL_FRect r = box.rect();
+  if (std::abs(pw - static_cast<float>(tw)) < 1 && std::abs(ph - static_cast<float>(th)) < 1 && r.x >= 0 && r.y >= 0) {
+    // The renderer rounds the corner down to a pixel: the same pixel as before, and the picture's
+    // own size, each a quarter pixel over so that rounding down lands on them.
+    r.x = (std::floor(r.x * sx_) + 0.25f) / sx_;
+    r.y = (std::floor(r.y * sy_) + 0.25f) / sy_;
+    r.w = (static_cast<float>(tw) + 0.25f) / sx_;
+    r.h = (static_cast<float>(th) + 0.25f) / sy_;
+  }
   note(r);
   SDL_RenderCopyF(renderer_, texture, nullptr, &r);
 }

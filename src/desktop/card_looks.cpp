@@ -1,4 +1,7 @@
 // Looks of the card slots: the face the slot's picture set shows, with a soft shadow.
+#include <algorithm>
+#include <cmath>
+
 #include "desktop/card_art.h"
 #include "desktop/looks.h"
 
@@ -11,26 +14,59 @@ SDL_Texture* look::card_picture(LookContext& c, int face, float design_w, float 
 
 namespace {
 
-void shadow(LookContext& c) {
-  const float w = static_cast<float>(c.element.width);
-  const float h = static_cast<float>(c.element.height);
-  SDL_Texture* t = look::art_sized(c, "card:shadow", w * 0.5f, h * 0.5f, [](Raster& r) {
-    const Vec2 centre{static_cast<float>(r.width()) / 2, static_cast<float>(r.height()) / 2};
-    const float soft = static_cast<float>(r.width()) * 0.06f;
-    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - soft * 1.5f, centre.y - soft * 1.5f}, soft * 1.5f) / soft; },
-           solid(rgb(0x000000, 0.5f)));
-  });
-  c.canvas.image(t, Box{c.box.cx + 5, c.box.cy + 8, c.box.w * 1.06f, c.box.h * 1.04f});
+// A card in its slot: the face and, under it, a soft shadow offset down and to the right, painted
+// together in one picture so that a turning card costs one scaled copy a frame, not two.
+struct SlotPicture {
+  // The picture's extent around the card's centre, in the card's units, and the shadow's box.
+  float left, top, right, bottom;
+  static constexpr float kShadowDx = 5;
+  static constexpr float kShadowDy = 8;
+  static constexpr float kShadowW = 1.06f;
+  static constexpr float kShadowH = 1.04f;
+
+  SlotPicture(float w, float h)
+      : left(std::floor(std::min(-w / 2, kShadowDx - w * kShadowW / 2))),
+        top(std::floor(std::min(-h / 2, kShadowDy - h * kShadowH / 2))),
+        right(std::ceil(std::max(w / 2, kShadowDx + w * kShadowW / 2))),
+        bottom(std::ceil(std::max(h / 2, kShadowDy + h * kShadowH / 2))) {}
+};
+
+void paint_slot(Raster& r, TextRenderer& text, int face, float w, float h, float s) {
+  const SlotPicture at(w, h);
+  // The shadow: a rounded box with an edge that fades over 6% of a half-size picture's width, as
+  // wide and high as the shadow's box.
+  const float tw = w * 0.5f;
+  const float th = h * 0.5f;
+  const float soft = tw * 0.06f;
+  const Vec2 centre{tw / 2, th / 2};
+  const float sl = (SlotPicture::kShadowDx - w * SlotPicture::kShadowW / 2 - at.left) * s;
+  const float st = (SlotPicture::kShadowDy - h * SlotPicture::kShadowH / 2 - at.top) * s;
+  const float kx = tw / (w * SlotPicture::kShadowW * s);
+  const float ky = th / (h * SlotPicture::kShadowH * s);
+  r.fill(
+      [&](Vec2 p) {
+        const Vec2 q{(p.x - sl) * kx, (p.y - st) * ky};
+        return sdf::round_box(q, centre, {centre.x - soft * 1.5f, centre.y - soft * 1.5f}, soft * 1.5f) / soft;
+      },
+      solid(rgb(0x000000, 0.5f)));
+  Raster card(static_cast<int>(std::lround(w * s)), static_cast<int>(std::lround(h * s)));
+  paint_card(card, text, face);
+  r.draw(card, static_cast<int>(std::lround((-w / 2 - at.left) * s)), static_cast<int>(std::lround((-h / 2 - at.top) * s)));
 }
 
-}  // namespace
-
-namespace {
 void draw_card_slot(LookContext& c) {
-  shadow(c);
-  c.canvas.image(look::card_picture(c, c.element.frame(), static_cast<float>(c.element.width),
-                                    static_cast<float>(c.element.height)),
-                 c.box);
+  const int face = c.element.frame();
+  const float w = static_cast<float>(c.element.width);
+  const float h = static_cast<float>(c.element.height);
+  const SlotPicture at(w, h);
+  const float s = c.canvas.art_scale();
+  SDL_Texture* t = look::art_sized(c, "slot:" + std::to_string(face), at.right - at.left, at.bottom - at.top,
+                                   [&](Raster& r) { paint_slot(r, c.text, face, w, h, s); });
+  // The card's box may be scaled (a card turning over); the picture scales with it.
+  const float sx = c.box.w / w;
+  const float sy = c.box.h / h;
+  c.canvas.image(t, Box{c.box.cx + (at.left + at.right) / 2 * sx, c.box.cy + (at.top + at.bottom) / 2 * sy,
+                        (at.right - at.left) * sx, (at.bottom - at.top) * sy});
 }
 
 }  // namespace

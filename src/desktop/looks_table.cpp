@@ -88,17 +88,29 @@ void little_star(LookContext& c) {
 }
 
 void you_win(LookContext& c) {
-  // Pictures 1 to 6 open the panel; at 6 it stands with its texts.
+  // Pictures 1 to 6 open the panel; at 6 it stands with its texts. Each step of the opening has
+  // pictures of its own size, so that none is scaled as it is drawn.
   const float k = static_cast<float>(std::clamp(c.element.frame(), 1, 6));
   const float open = 0.55f + 0.09f * (k - 1);
-  const Box b{c.box.cx, c.box.cy, c.box.w * open, c.box.h * open};
-  const float gw = static_cast<float>(c.element.width) * 1.35f;
-  const float gh = static_cast<float>(c.element.height) * 1.6f;
-  SDL_Texture* glow = look::art_sized(c, "glow:youwin", gw, gh, [](Raster& r) { paint_glow(r, rgb(0xffd75e, 0.9f)); });
-  // The glow belongs to the opening; the panel then stands without it.
-  if (k < 6) c.canvas.image(glow, Box{b.cx, b.cy, gw * open, gh * open}, 0.6f);
-  const float s = c.canvas.art_scale();
-  c.canvas.image(look::art(c, "panel:youwin", [&](Raster& r) { paint_panel(r, rgb(0xa3121c, 0.97f), rgb(0x3d0508, 0.97f), 30 * s, 9 * s); }), b);
+  const float w = std::round(static_cast<float>(c.element.width) * open);
+  const float h = std::round(static_cast<float>(c.element.height) * open);
+  // Any scale of the element itself still applies.
+  const float sx = c.box.w / static_cast<float>(c.element.width);
+  const float sy = c.box.h / static_cast<float>(c.element.height);
+  const Box b{c.box.cx, c.box.cy, w * sx, h * sy};
+  // The glow, a round halo 1.6 panels high, belongs to the opening; the panel then stands without it.
+  if (k < 6) {
+    const float g = std::round(static_cast<float>(c.element.height) * 1.6f * open);
+    SDL_Texture* glow = look::art_sized(c, "glow:youwin", g, g, [](Raster& r) {
+      paint_glow(r, rgb(0xffd75e, 0.9f));
+      r.fade(0.6f);
+    });
+    c.canvas.image(glow, Box{b.cx, b.cy, g * sx, g * sy});
+  }
+  const float s = c.canvas.art_scale() * open;
+  c.canvas.image(look::art_sized(c, "panel:youwin", w, h,
+                                 [&](Raster& r) { paint_panel(r, rgb(0xa3121c, 0.97f), rgb(0x3d0508, 0.97f), 30 * s, 9 * s); }),
+                 b);
 }
 
 void winner(LookContext& c) {

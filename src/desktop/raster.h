@@ -120,6 +120,22 @@ class Raster {
     d[3] = a + d[3] * (1 - a);
   }
 
+  // Lays `src` over this raster with its top-left at (x, y).
+  void draw(const Raster& src, int at_x, int at_y) {
+    for (int y = std::max(0, -at_y); y < src.height_ && at_y + y < height_; ++y) {
+      for (int x = std::max(0, -at_x); x < src.width_ && at_x + x < width_; ++x) {
+        const float* s = &src.px_[(static_cast<size_t>(y) * static_cast<size_t>(src.width_) + static_cast<size_t>(x)) * 4];
+        float* d = &px_[(static_cast<size_t>(at_y + y) * static_cast<size_t>(width_) + static_cast<size_t>(at_x + x)) * 4];
+        const float keep = 1 - s[3];
+        for (int k = 0; k < 4; ++k) d[k] = s[k] + d[k] * keep;
+      }
+    }
+  }
+  // Multiplies every pixel's opacity by `f`, as drawing it faded would.
+  void fade(float f) {
+    for (float& v : px_) v *= f;
+  }
+
   // Straight-alpha 32-bit pixels 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888, the format SDL's renderers
   // blend fastest), and whether every pixel is opaque.
   [[nodiscard]] std::vector<std::uint32_t> to_argb8888(bool* opaque) const;
