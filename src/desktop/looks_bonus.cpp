@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bonus/wheel_prizes.h"
+#include "desktop/card_art.h"
 #include "desktop/coin_effects.h"
 #include "desktop/looks.h"
 
@@ -110,8 +111,8 @@ void chip_stacks(LookContext& c, const Box& at) {
 
 void free_chips_panel(LookContext& c) {
   const float s = c.canvas.art_scale();
-  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.25f, c.box.h * 1.5f}, 16, static_cast<float>(c.now % 12000) * 0.03f,
-                rgb(0xffe27d, 0.3f), false);
+  // Still rays: the panel may wait at a table for a long time, and the loop sleeps meanwhile.
+  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.25f, c.box.h * 1.5f}, 16, 0, rgb(0xffe27d, 0.3f), false);
   look::draw_art(c, "panel:freechips", [&](Raster& r) { paint_panel(r, rgb(0x9c1230, 0.97f), rgb(0x3a0512, 0.97f), 30 * s, 9 * s); });
   TextStyle title;
   title.face = Face::SerifBold;
@@ -161,29 +162,20 @@ SDL_FPoint on_wheel(const LookContext& c, float degrees, float radius) {
   return {c.box.cx + std::sin(a) * radius * std::abs(c.scale_x), c.box.cy - std::cos(a) * radius * std::abs(c.scale_y)};
 }
 
-void draw_triangles(LookContext& c, const std::vector<SDL_Vertex>& v) {
-  SDL_SetRenderDrawBlendMode(c.canvas.renderer(), SDL_BLENDMODE_BLEND);
+// Opaque triangles are copied without blending, which the software renderer does much faster.
+void draw_triangles(LookContext& c, const std::vector<SDL_Vertex>& v, bool opaque) {
+  SDL_SetRenderDrawBlendMode(c.canvas.renderer(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(c.canvas.renderer(), nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+  SDL_SetRenderDrawBlendMode(c.canvas.renderer(), SDL_BLENDMODE_BLEND);
 }
 
-// Text turned by `degrees` about its centre.
-void turned_text(LookContext& c, const std::string& s, SDL_FPoint centre, float size, float degrees, Rgba colour,
-                 Face face) {
-  const float sy = c.canvas.scale_y();
-  int tw = 0;
-  int th = 0;
-  SDL_Texture* t = c.text.texture(face, std::max(4, static_cast<int>(std::lround(size * sy))), s, &tw, &th);
+// A picture turned by `degrees` clockwise about the centre of `at`.
+void turned(LookContext& c, SDL_Texture* t, const Box& at, float degrees) {
   if (!t) return;
-  const float w = static_cast<float>(tw) / sy;
-  const float h = static_cast<float>(th) / sy;
-  auto copy = [&](float dx, float dy, Rgba col) {
-    SDL_SetTextureColorMod(t, sdl(col).r, sdl(col).g, sdl(col).b);
-    SDL_SetTextureAlphaMod(t, sdl(col).a);
-    const SDL_FRect r{centre.x - w / 2 + dx, centre.y - h / 2 + dy, w, h};
-    SDL_RenderCopyExF(c.canvas.renderer(), t, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
-  };
-  copy(size * 0.05f, size * 0.05f, rgb(0x000000, 0.45f));
-  copy(0, 0, colour);
+  SDL_SetTextureAlphaMod(t, 255);
+  SDL_SetTextureColorMod(t, 255, 255, 255);
+  const SDL_FRect r = at.rect();
+  SDL_RenderCopyExF(c.canvas.renderer(), t, nullptr, &r, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 constexpr float kFaceRadius = 196;  // the coloured face, inside the rim (the wheel is 440 across)
@@ -191,47 +183,45 @@ constexpr float kFaceRadius = 196;  // the coloured face, inside the rim (the wh
 void wheel(LookContext& c) {
   const engine::Element& w = c.element;
   const float radius = static_cast<float>(w.width) / 2;
-  const float s = c.canvas.art_scale();
-  // A soft shadow and the rim, which look the same at every turn.
-  c.canvas.image(look::art_sized(c, "wheel:shadow", radius * 2.3f, radius * 2.3f,
-                                 [](Raster& r) { paint_glow(r, rgb(0x000000, 0.75f)); }),
-                 Box{c.box.cx, c.box.cy + 12 * c.scale_y, c.box.w * 1.15f, c.box.h * 1.15f});
-  c.canvas.image(look::art(c, "wheel:rim", [&](Raster& r) {
-    const float size = static_cast<float>(r.width());
-    const Vec2 m{size / 2, size / 2};
-    const float outer = size / 2 - 1;
-    const float face = kFaceRadius / radius * size / 2;
-    r.fill([&](Vec2 p) { return sdf::circle(p, m, outer); }, [&](Vec2 p) { return gold_shade(p.y, 0, size); });
-    r.fill([&](Vec2 p) { return sdf::circle(p, m, outer - 5 * s); }, [&](Vec2 p) { return gold_shade(size - p.y, 0, size); });
-    r.fill([&](Vec2 p) { return sdf::circle(p, m, face + 3 * s); }, solid(rgb(0x3a2204)));
-  }),
-                 c.box);
-
-  // The six sectors, each centred on its marker, as fans of coloured triangles: turning them costs
-  // nothing, where a turned picture is slow on the software renderer.
+  // The shadow and the rim look the same at every turn: they are painted into the page (spin_page).
+  // The six sectors, each centred on its marker, as coloured triangles: turning them costs nothing,
+  // where a turned picture is slow on the software renderer.
   std::vector<SDL_Vertex> v;
   std::vector<std::pair<float, float>> bounds;  // sector edges, degrees
-  for (const auto& child : w.children()) {
-    const float centre = marker_angle(w, *child);
-    const SectorColours col = sector_colours(std::atoll(child->text.c_str()));
+  // The markers are looked up through the stage, so that a renderer that keeps unchanged pictures
+  // knows this one follows them.
+  for (int k = 1; k <= static_cast<int>(bonus::kWheelRows.size()); ++k) {
+    const engine::Element* marker = c.stage.find("obj_" + std::to_string(k));
+    if (!marker) continue;
+    const float centre = marker_angle(w, *marker);
+    const SectorColours col = sector_colours(std::atoll(marker->text.c_str()));
     constexpr int kSteps = 12;
     const float half = static_cast<float>(bonus::kSectorDegrees) / 2;
-    for (int i = 0; i < kSteps; ++i) {
-      const float a0 = centre - half + static_cast<float>(i) * 2 * half / kSteps;
-      const float a1 = a0 + 2 * half / kSteps;
-      const SDL_FPoint hub{c.box.cx, c.box.cy};
-      v.push_back({hub, sdl(col.light), {0, 0}});
-      v.push_back({on_wheel(c, a0, kFaceRadius), sdl(col.deep), {0, 0}});
-      v.push_back({on_wheel(c, a1, kFaceRadius), sdl(col.deep), {0, 0}});
+    // Bands of one colour each, light at the hub and deep at the rim: triangles of a single colour
+    // take the software renderer's fast path.
+    struct Band {
+      float inner, outer, shade;
+    };
+    constexpr Band kBands[] = {{40, 112, 0.15f}, {112, 164, 0.5f}, {164, kFaceRadius, 0.85f}};
+    for (const Band& band : kBands) {
+      const SDL_Color colour = sdl(mix(col.light, col.deep, band.shade));
+      for (int i = 0; i < kSteps; ++i) {
+        const float a0 = centre - half + static_cast<float>(i) * 2 * half / kSteps;
+        const float a1 = a0 + 2 * half / kSteps;
+        const SDL_FPoint p00 = on_wheel(c, a0, band.inner);
+        const SDL_FPoint p01 = on_wheel(c, a1, band.inner);
+        const SDL_FPoint p10 = on_wheel(c, a0, band.outer);
+        const SDL_FPoint p11 = on_wheel(c, a1, band.outer);
+        for (SDL_FPoint p : {p00, p10, p11, p00, p11, p01}) v.push_back({p, colour, {0, 0}});
+      }
     }
     bounds.emplace_back(centre - half, centre + half);
   }
-  draw_triangles(c, v);
+  draw_triangles(c, v, true);
 
   // Gold spokes on the sector edges, and a pin at the rim on each.
   v.clear();
-  const SDL_Color spoke = sdl(rgb(0xffd75e));
-  const SDL_Color spoke_dark = sdl(rgb(0x9a6a12));
+  const SDL_Color spoke = sdl(rgb(0xf2c04a));
   for (const auto& [edge, unused] : bounds) {
     (void)unused;
     const float width_deg = 1.1f;
@@ -239,14 +229,9 @@ void wheel(LookContext& c) {
     const SDL_FPoint b = on_wheel(c, edge + width_deg * 3, 40);
     const SDL_FPoint a2 = on_wheel(c, edge - width_deg, kFaceRadius);
     const SDL_FPoint b2 = on_wheel(c, edge + width_deg, kFaceRadius);
-    v.push_back({a, spoke_dark, {0, 0}});
-    v.push_back({a2, spoke, {0, 0}});
-    v.push_back({b2, spoke, {0, 0}});
-    v.push_back({a, spoke_dark, {0, 0}});
-    v.push_back({b2, spoke, {0, 0}});
-    v.push_back({b, spoke_dark, {0, 0}});
+    for (SDL_FPoint p : {a, a2, b2, a, b2, b}) v.push_back({p, spoke, {0, 0}});
   }
-  draw_triangles(c, v);
+  draw_triangles(c, v, true);
   SDL_Texture* pin = look::art_sized(c, "wheel:pin", 16, 16, [](Raster& r) {
     const float size = static_cast<float>(r.width());
     const Vec2 m{size / 2, size / 2};
@@ -294,18 +279,36 @@ void wheel(LookContext& c) {
                  Box{c.box.cx, c.box.cy, 96 * std::abs(c.scale_x), 96 * std::abs(c.scale_y)});
 }
 
-// A sector's prize, drawn where its marker stands and turned with the wheel.
+// A sector's prize, drawn where its marker stands and turned with the wheel: the amount over the
+// word CHIPS, painted once per prize and turned as one picture (one turned copy a frame each).
+constexpr float kLabelWidth = 110;
+constexpr float kLabelHeight = 96;
+
 void sector_label(LookContext& c) {
   const engine::Element* w = c.element.parent();
   if (!w) return;
   const float angle = marker_angle(*w, c.element);
   const SectorColours col = sector_colours(std::atoll(c.element.text.c_str()));
+  const std::string prize = c.element.text;
+  const float s = c.canvas.art_scale();
+  SDL_Texture* label = look::art_sized(c, "wheel:label:" + prize, kLabelWidth, kLabelHeight, [&](Raster& r) {
+    const float cx = static_cast<float>(r.width()) / 2;
+    const float shadow = 2 * s;
+    const int big = static_cast<int>(46 * s);
+    const int small = static_cast<int>(17 * s);
+    for (int pass = 0; pass < 2; ++pass) {
+      const float d = pass == 0 ? shadow : 0;
+      const Rgba ink = pass == 0 ? rgb(0x000000, 0.45f) : col.label;
+      paint_text_centred(r, c.text, Face::SerifBold, big, prize, cx + d, 30 * s + d, ink);
+      paint_text_centred(r, c.text, Face::CondensedBold, small, "CHIPS", cx + d, 72 * s + d, ink);
+    }
+  });
+  // The picture's middle stands 20 inside the marker, on the line from the hub through it.
   const float a = angle * kDegree;
   const float sx = std::abs(c.scale_x);
   const float sy = std::abs(c.scale_y);
-  auto along = [&](float d) { return SDL_FPoint{c.box.cx + std::sin(a) * d * sx, c.box.cy - std::cos(a) * d * sy}; };
-  turned_text(c, c.element.text, along(-8), 46 * sy, angle, col.label, Face::SerifBold);
-  turned_text(c, "CHIPS", along(-48), 17 * sy, angle, col.label, Face::CondensedBold);
+  const Box at{c.box.cx - std::sin(a) * 20 * sx, c.box.cy + std::cos(a) * 20 * sy, kLabelWidth * sx, kLabelHeight * sy};
+  turned(c, label, at, angle);
 }
 
 void pointer(LookContext& c) {
@@ -364,12 +367,41 @@ void caption(LookContext& c) {
 
 void spin_page(LookContext& c) {
   const float s = c.canvas.art_scale();
-  look::draw_art(c, "panel:wheel", [&](Raster& r) { paint_panel(r, rgb(0x4a1670, 0.97f), rgb(0x12041f, 0.97f), 30 * s, 9 * s); });
+  // What stays still under the turning face is painted into the page once: rays behind the wheel,
+  // its shadow and its gold rim, so a frame of the spin copies one picture for all of them.
+  const engine::Element* wheel_element = c.stage.find("mid_crc");
+  const Vec2 at = wheel_element ? Vec2{static_cast<float>(wheel_element->x), static_cast<float>(wheel_element->y)} : Vec2{310, 300};
+  const float radius = wheel_element ? static_cast<float>(wheel_element->width) / 2 : 220;
+  look::draw_art(c, "panel:wheel", [&](Raster& r) {
+    paint_panel(r, rgb(0x4a1670, 0.97f), rgb(0x12041f, 0.97f), 30 * s, 9 * s);
+    const Vec2 hub{at.x * s, at.y * s};
+    const float reach = 430 * s;  // to the page's corners
+    const float margin = 12 * s;
+    const Rgba ray = rgb(0xffe27d);
+    const Rgba shade = rgb(0x000000);
+    const int y1 = static_cast<int>(std::min(hub.y + reach, static_cast<float>(r.height()) - margin));
+    for (int y = static_cast<int>(margin); y < y1; ++y) {
+      for (int x = static_cast<int>(margin); x < r.width() - static_cast<int>(margin); ++x) {
+        const Vec2 p{static_cast<float>(x) + 0.5f - hub.x, static_cast<float>(y) + 0.5f - hub.y};
+        const float d = length(p) / reach;
+        if (d >= 1) continue;
+        const float turn = (std::atan2(p.y, p.x) / (2 * kPi) + 0.5f) * 20;
+        const float beam = std::max(0.f, 1 - std::abs(turn - std::floor(turn) - 0.5f) * 4);
+        r.blend(x, y, ray, std::clamp(beam * (1 - d) * 0.3f, 0.f, 1.f));
+        // The wheel's shadow, a little below it.
+        const float below = length(Vec2{p.x, p.y - 12 * s}) / (radius * 1.15f * s);
+        if (below < 1) r.blend(x, y, shade, 0.75f * (1 - below) * (1 - below));
+      }
+    }
+    const float outer = radius * s - 1;
+    const float face = kFaceRadius * s;
+    r.fill([&](Vec2 p) { return sdf::circle(p, hub, outer); }, [&](Vec2 p) { return gold_shade(p.y, hub.y - outer, hub.y + outer); });
+    r.fill([&](Vec2 p) { return sdf::circle(p, hub, outer - 5 * s); },
+           [&](Vec2 p) { return gold_shade(2 * hub.y - p.y, hub.y - outer, hub.y + outer); });
+    r.fill([&](Vec2 p) { return sdf::circle(p, hub, face + 3 * s); }, solid(rgb(0x3a2204)));
+  });
   const float sy = c.box.h / static_cast<float>(c.element.height);
   const float sx = c.box.w / static_cast<float>(c.element.width);
-  // Rays behind the wheel (which stands 300 below the page's top).
-  const Box wheel_area{c.box.cx, c.box.top() + 300 * sy, 600 * sx, 600 * sy};
-  c.canvas.rays(wheel_area, 20, static_cast<float>(c.now % 36000) * 0.01f, rgb(0xffe27d, 0.22f), false);
   TextStyle title;
   title.face = Face::SerifBold;
   title.size = 34 * sy;

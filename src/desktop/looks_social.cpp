@@ -163,8 +163,7 @@ struct RewardText {
 void reward_panel(LookContext& c, const RewardText& t) {
   const float s = c.canvas.art_scale();
   const float k = scale_of(c);
-  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.4f, c.box.h * 1.4f}, 14, static_cast<float>(c.now % 20000) * 0.018f,
-                rgb(0xffe27d, 0.35f), false);
+  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.4f, c.box.h * 1.4f}, 14, 0, rgb(0xffe27d, 0.35f), false);
   look::draw_art(c, "panel:reward", [&](Raster& r) { paint_panel(r, rgb(0x1c8c3e, 0.98f), rgb(0x06381a, 0.98f), 24 * s, 7 * s); });
   auto at = [&](float x, float y, float w, float h) { return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k}; };
   const engine::Element* heap = c.stage.find(t.coins);

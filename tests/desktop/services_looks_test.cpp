@@ -50,6 +50,13 @@ TEST_F(ServicesLooksTest, HintMarksPointingHandAndTheRatingStars) {
     EXPECT_EQ(hue_of(d.pixel({m.x - 36, m.y + 6})), Hue::Green) << mark << " badge";
   }
   EXPECT_FALSE(d.game().current_stage().get("card_3_hint_visible").visible);
+  // The machine's return in the pay-table panel's top strip, in green.
+  d.tap("pay_table");
+  d.wait(100);
+  ASSERT_TRUE(d.game().current_stage().get("pay_return_txt").visible);
+  EXPECT_GT(d.count(d.centre_of("pay_return_txt"), 300, 30, [](Colour c) { return hue_of(c) == Hue::Green; }, 1.5), 60)
+      << "the return, " << d.game().current_stage().get("pay_return_txt").text;
+  d.tap("closing_pay");
 
   // The leaderboard hint: a hand under the button.
   const engine::Point hand = d.centre_of("hand_animation");

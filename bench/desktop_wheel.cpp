@@ -1,0 +1,76 @@
+// Frame time of the lobby while the daily bonus wheel turns, on the real front-end (SDL's offscreen
+// driver, the software renderer): the sectors, spokes, bulbs and turned prize labels drawn at the
+// wheel's angle every frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "cli/fakes.h"
+#include "bonus/daily_bonus_wheel.h"
+#include "desktop/desktop_app.h"
+
+namespace {
+
+using brightdraw::desktop::DesktopApp;
+using brightdraw::engine::Millis;
+
+void tap(DesktopApp& app, const std::string& name) {
+  auto& game = app.game();
+  const auto at = game.current_stage().get(name).absolute_centre();
+  game.input().press(game.current_stage(), at);
+  game.input().release(game.current_stage(), at);
+}
+
+void run_for(DesktopApp& app, Millis& now, Millis ms) {
+  for (Millis end = now + ms; now < end;) {
+    now += 20;
+    app.step(now);
+  }
+}
+
+void BM_TurningWheelFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-wheel";
+  std::filesystem::remove_all(dir);
+  brightdraw::cli::ScriptedRandom random(3);
+  brightdraw::desktop::DesktopOptions options;
+  options.data_dir = dir.string();
+  options.windowed = std::make_pair(1280, 720);
+  DesktopApp app(options, {&random});
+  Millis now = 0;
+  run_for(app, now, 2600);
+  tap(app, "login");
+  run_for(app, now, 2700);
+  auto& game = app.game();
+  long drawn = 0;
+  for (auto _ : state) {
+    // A spin lasts about 4 s of game time; another starts whenever one ends. Frames come every 16 ms,
+    // as on a display; the wheel turns on the game's 40 ms frames.
+    const bool turning = !game.current_stage().get("play_button").visible && !game.current_stage().get("you_won_title").visible;
+    if (!turning) {
+      state.PauseTiming();
+      // The stopped wheel's page closes by itself 2.2 s later; then the day's spin is owed again.
+      run_for(app, now, 2400);
+      game.mySO().set("check_daily_bonus", 1);
+      game.daily_wheel().setup_lobby();
+      run_for(app, now, 600);
+      random.queue(brightdraw::platform::RandomPurpose::Wheel, 0.95);
+      tap(app, "play_button");
+      state.ResumeTiming();
+    }
+    now += 16;
+    const long before = app.frames_presented();
+    app.step(now);
+    drawn += app.frames_presented() - before;
+  }
+  // Steps that found nothing changed draw nothing: the share of steps that drew a frame.
+  state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(std::max<long>(1, state.iterations()));
+}
+BENCHMARK(BM_TurningWheelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
