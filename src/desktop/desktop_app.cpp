@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <stdexcept>
@@ -21,6 +24,12 @@ constexpr engine::Millis kSmoothFrame = 16;
 }  // namespace
 
 SdlRuntime::SdlRuntime() {
+#if defined(__GLIBC__)
+  // The rasters that artwork is painted in are large and short-lived: mapped on their own, they go
+  // back to the system when freed. (After the first large free glibc would otherwise serve blocks
+  // of that size from the heap, which keeps them.)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   // One pointer: touches are handled as touches, never also as mouse clicks.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -122,6 +131,8 @@ void DesktopApp::step(engine::Millis now) {
 void DesktopApp::draw() { draw_frame(false); }
 
 bool DesktopApp::draw_frame(bool only_if_changed) {
+  art_->begin_frame();
+  text_->begin_frame();
   const auto [w, h] = window_->output_size();
   canvas_->set_output(w, h);
   // The dialogs over the stage are drawn while they show and once more as they go.

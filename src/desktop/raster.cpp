@@ -21,10 +21,17 @@ float sdf::polygon(Vec2 p, const std::vector<Vec2>& v) {
 
 std::vector<std::uint32_t> Raster::to_argb8888(bool* opaque) const {
   std::vector<std::uint32_t> out(px_.size() / 4);
+  export_rows(0, height_, out.data(), opaque);
+  return out;
+}
+
+void Raster::export_rows(int first_row, int rows, std::uint32_t* out, bool* opaque) const {
   bool all = true;
   auto byte = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float* p = &px_[i * 4];
+  const size_t begin = static_cast<size_t>(first_row) * static_cast<size_t>(width_);
+  const size_t count = static_cast<size_t>(rows) * static_cast<size_t>(width_);
+  for (size_t i = 0; i < count; ++i) {
+    const float* p = &px_[(begin + i) * 4];
     const float a = p[3];
     const float inv = a > 0 ? 1.f / a : 0.f;
     const std::uint32_t alpha = byte(a);
@@ -32,7 +39,6 @@ std::vector<std::uint32_t> Raster::to_argb8888(bool* opaque) const {
     out[i] = alpha << 24 | byte(p[0] * inv) << 16 | byte(p[1] * inv) << 8 | byte(p[2] * inv);
   }
   if (opaque) *opaque = all;
-  return out;
 }
 
 }  // namespace brightdraw::desktop

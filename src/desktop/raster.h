@@ -139,6 +139,8 @@ class Raster {
   // Straight-alpha 32-bit pixels 0xAARRGGBB (SDL_PIXELFORMAT_ARGB8888, the format SDL's renderers
   // blend fastest), and whether every pixel is opaque.
   [[nodiscard]] std::vector<std::uint32_t> to_argb8888(bool* opaque) const;
+  // The same for `rows` rows from `first_row`, into `out` (width x rows pixels).
+  void export_rows(int first_row, int rows, std::uint32_t* out, bool* opaque) const;
 
  private:
   int width_;

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace brightdraw::desktop {
 
 namespace {
-// Each string is kept in its colours (most have a shadow too).
+// Each string is kept in its colours (most have a shadow too), up to a count and a size.
 constexpr size_t kMaxCachedTexts = 1000;
+constexpr size_t kTextBudget = 3u << 20;
 
 // Multiplies the alpha of a 32-bit surface by alpha / 255, as a drawing-time alpha would.
 void fade(SDL_Surface* surface, Uint8 alpha) {
@@ -60,20 +62,21 @@ SDL_Texture* TextRenderer::texture(Face face, int pixel_size, const std::string&
                                static_cast<std::uint32_t>(ink.g) << 8 | ink.b;
   const auto key = std::make_tuple(static_cast<int>(face), pixel_size, packed, text);
   if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.used = frame_;
     *width = it->second.width;
     *height = it->second.height;
     return it->second.texture;
   }
-  if (textures_.size() >= kMaxCachedTexts) clear_textures();
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font(face, pixel_size), text.c_str(), SDL_Color{ink.r, ink.g, ink.b, 255});
   if (!surface) return nullptr;
   if (ink.a != 255) fade(surface, ink.a);
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, surface);
-  Cached cached{made, surface->w, surface->h};
+  Cached cached{made, surface->w, surface->h, frame_};
   SDL_FreeSurface(surface);
   if (!made) return nullptr;
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
   textures_[key] = cached;
+  bytes_ += static_cast<size_t>(cached.width) * static_cast<size_t>(cached.height) * 4;
   *width = cached.width;
   *height = cached.height;
   return made;
@@ -111,6 +114,23 @@ int TextRenderer::measure(Face face, int pixel_size, const std::string& text) {
 void TextRenderer::clear_textures() {
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
   textures_.clear();
+  bytes_ = 0;
+}
+
+void TextRenderer::begin_frame() {
+  ++frame_;
+  if (bytes_ <= kTextBudget && textures_.size() <= kMaxCachedTexts) return;
+  std::vector<decltype(textures_)::iterator> old;
+  for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+    if (it->second.used + 1 < frame_) old.push_back(it);
+  }
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
+  for (auto it : old) {
+    if (bytes_ <= kTextBudget && textures_.size() <= kMaxCachedTexts) break;
+    SDL_DestroyTexture(it->second.texture);
+    bytes_ -= static_cast<size_t>(it->second.width) * static_cast<size_t>(it->second.height) * 4;
+    textures_.erase(it);
+  }
 }
 
 }  // namespace brightdraw::desktop

@@ -41,18 +41,25 @@ class TextRenderer {
   int measure(Face face, int pixel_size, const std::string& text);
 
   void clear_textures();
+  // A new frame begins: past the budget, the strings drawn longest ago (none of the last frame's)
+  // go. A texture handed out stays valid until then.
+  void begin_frame();
+  [[nodiscard]] size_t texture_bytes() const { return bytes_; }
 
  private:
   struct Cached {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t used = 0;  // the frame it was last drawn in
   };
   SDL_Renderer* renderer_;
   std::array<std::string, kFaceCount> files_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   // By face, pixel size, colour (0xAARRGGBB; white for the tinted kind) and string.
   std::map<std::tuple<int, int, std::uint32_t, std::string>, Cached> textures_;
+  size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace brightdraw::desktop
