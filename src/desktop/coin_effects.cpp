@@ -26,12 +26,12 @@ float scatter(int i, int salt) {
 
 }  // namespace
 
-void coin(LookContext& c, const Box& box, float spin) {
+void coin(LookContext& c, const Box& box, float spin, float alpha) {
   const int step = std::clamp(static_cast<int>(std::abs(spin) * kSpinSteps), 0, kSpinSteps - 1);
   SDL_Texture* t = art_sized(c, "rewardcoin:" + std::to_string(step), kCoinArt, kCoinArt, [step](Raster& r) {
     paint_coin(r, static_cast<float>(step) / kSpinSteps * 0.9f);
   });
-  c.canvas.image(t, box);
+  c.canvas.image(t, box, alpha);
 }
 
 void sparkle(LookContext& c, const Box& box, float alpha) {
@@ -83,12 +83,7 @@ void coin_burst(LookContext& c, float phase) {
     // A little lift, then a fall, as if thrown.
     const float drop = phase * phase * 60 * sx;
     const Box b{c.box.cx + std::sin(a) * reach, c.box.cy - std::cos(a) * reach + drop, size, size};
-    SDL_Texture* t = art_sized(c, "rewardcoin:0", kCoinArt, kCoinArt, [](Raster& r) { paint_coin(r, 0); });
-    if (fade >= 0.99f) {
-      coin(c, b, std::sin(phase * 12 + static_cast<float>(i)));
-    } else {
-      c.canvas.image(t, b, fade);
-    }
+    coin(c, b, std::sin(phase * 12 + static_cast<float>(i)), fade);
   }
   for (int i = 0; i < 8; ++i) {
     const float a = static_cast<float>(i) * kTurn / 8 + 0.3f;
@@ -100,7 +95,6 @@ void coin_burst(LookContext& c, float phase) {
 
 void coin_heap(LookContext& c, float seconds) {
   // Rows of coins, widest at the foot, each row a little behind the one below.
-  const float sx = c.box.w / static_cast<float>(std::max(1.0, c.element.width));
   const float size = std::min(c.box.h / 3.2f, c.box.w / 5.5f);
   const int rows = 4;
   for (int row = 0; row < rows; ++row) {
@@ -121,7 +115,6 @@ void coin_heap(LookContext& c, float seconds) {
                    c.box.bottom() - size * (0.6f + 1.6f * scatter(i, 32)), s, s},
             blink);
   }
-  (void)sx;
   c.animating = true;
 }
 

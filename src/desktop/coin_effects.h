@@ -13,7 +13,7 @@ void coin_burst(LookContext& c, float phase);
 // A heap of coins standing on the box's lower edge, with glints that come and go over `seconds`.
 void coin_heap(LookContext& c, float seconds);
 // One gold coin at `box`, `spin` turning it (0 face on, 1 edge on).
-void coin(LookContext& c, const Box& box, float spin);
+void coin(LookContext& c, const Box& box, float spin, float alpha = 1);
 // A gold sparkle (four-pointed glint) at `box`.
 void sparkle(LookContext& c, const Box& box, float alpha);
 

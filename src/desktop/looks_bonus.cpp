@@ -52,7 +52,7 @@ void timer_text(LookContext& c) {
   TextStyle style;
   style.face = Face::MonoBold;
   style.size = c.box.h * 0.62f;
-  // Amber digits of a machine's display; the end of the countdown in gold.
+  // Green digits of a machine's display; the end of the countdown in gold.
   style.colour = c.element.text == "00 : 00 : 00" ? rgb(0xffd75e) : rgb(0x7dff9a);
   c.canvas.text(c.element.text, c.box.part(0.58f, 0.5f, 0.8f, 0.9f), style);
 }
@@ -187,7 +187,7 @@ void wheel(LookContext& c) {
   // The six sectors, each centred on its marker, as coloured triangles: turning them costs nothing,
   // where a turned picture is slow on the software renderer.
   std::vector<SDL_Vertex> v;
-  std::vector<std::pair<float, float>> bounds;  // sector edges, degrees
+  std::vector<float> edges;  // where each sector starts, degrees
   // The markers are looked up through the stage, so that a renderer that keeps unchanged pictures
   // knows this one follows them.
   for (int k = 1; k <= static_cast<int>(bonus::kWheelRows.size()); ++k) {
@@ -215,15 +215,14 @@ void wheel(LookContext& c) {
         for (SDL_FPoint p : {p00, p10, p11, p00, p11, p01}) v.push_back({p, colour, {0, 0}});
       }
     }
-    bounds.emplace_back(centre - half, centre + half);
+    edges.push_back(centre - half);
   }
   draw_triangles(c, v, true);
 
   // Gold spokes on the sector edges, and a pin at the rim on each.
   v.clear();
   const SDL_Color spoke = sdl(rgb(0xf2c04a));
-  for (const auto& [edge, unused] : bounds) {
-    (void)unused;
+  for (float edge : edges) {
     const float width_deg = 1.1f;
     const SDL_FPoint a = on_wheel(c, edge - width_deg * 3, 40);
     const SDL_FPoint b = on_wheel(c, edge + width_deg * 3, 40);
@@ -237,8 +236,7 @@ void wheel(LookContext& c) {
     const Vec2 m{size / 2, size / 2};
     r.fill([&](Vec2 p) { return sdf::circle(p, m, size / 2 - 0.5f); }, radial(rgb(0xffffff), rgb(0xb27a12), {m.x * 0.8f, m.y * 0.7f}, size / 2));
   });
-  for (const auto& [edge, unused] : bounds) {
-    (void)unused;
+  for (float edge : edges) {
     const SDL_FPoint p = on_wheel(c, edge, kFaceRadius - 8);
     c.canvas.image(pin, Box{p.x, p.y, 16 * std::abs(c.scale_x), 16 * std::abs(c.scale_y)});
   }
