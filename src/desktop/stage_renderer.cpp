@@ -34,6 +34,19 @@ Box intersect(const Box& a, const Box& b) {
 
 bool blank(const Canvas::Reach& r) { return !r.any && !r.unbounded; }
 
+Canvas::Reach unite(const Canvas::Reach& a, const Canvas::Reach& b) {
+  if (blank(a)) return b;
+  if (blank(b)) return a;
+  Canvas::Reach u;
+  u.any = a.any || b.any;
+  u.unbounded = a.unbounded || b.unbounded;
+  u.x0 = std::min(a.x0, b.x0);
+  u.y0 = std::min(a.y0, b.y0);
+  u.x1 = std::max(a.x1, b.x1);
+  u.y1 = std::max(a.y1, b.y1);
+  return u;
+}
+
 bool overlaps(const Canvas::Reach& a, const Canvas::Reach& b) {
   if (blank(a) || blank(b)) return false;
   if (a.unbounded || b.unbounded) return true;
@@ -189,6 +202,7 @@ void StageRenderer::draw_item(const Item& item) {
     look::unknown(context);
   }
   m.reach = canvas_.end_record();
+  m.span = unite(m.span, m.reach);
   if (item.clip) canvas_.pop_clip();
   m.drawn = true;
   m.moving = reads_.time || reads_.raw_stage || context.animating;
@@ -208,15 +222,18 @@ bool StageRenderer::draw_layered(int width, int height) {
   std::vector<Canvas::Reach> moving;
   StillLayer::Key key;
   for (size_t i = 0; i < items_.size(); ++i) {
-    const Memory& m = memory_[items_[i].element];
+    Memory& m = memory_[items_[i].element];
     const bool still = m.drawn && !m.moving && now_ - m.since >= kSettle;
+    if (still) m.span = m.reach;
     bool reached = false;
     for (const Canvas::Reach& r : moving) reached = reached || overlaps(r, m.reach);
     if (still && !reached) {
       in_layer[i] = 1;
       key.emplace_back(items_[i].element, items_[i].signature);
     } else {
-      moving.push_back(m.drawn ? m.reach : Canvas::Reach{0, 0, 0, 0, false, true});
+      // A moving element counts with all the places it reached while moving (a pulse that only
+      // now and then reaches a neighbour keeps it out of the layer, rather than in and out).
+      moving.push_back(m.drawn ? m.span : Canvas::Reach{0, 0, 0, 0, false, true});
     }
   }
   if (key.empty()) return false;
@@ -230,6 +247,7 @@ bool StageRenderer::draw_layered(int width, int height) {
     }
     canvas_.set_target(nullptr);
     layer_.painted(std::move(key));
+    ++layer_paints_;
   }
   canvas_.copy_whole(texture);
   for (size_t i = 0; i < items_.size(); ++i) {
@@ -244,6 +262,7 @@ bool StageRenderer::draw_layered(int width, int height) {
       if (in_layer[i] && overlaps(r, memory_[items_[i].element].reach)) {
         layer_.invalidate();
         draw_plain();
+        ++redraws_;
         return true;
       }
     }

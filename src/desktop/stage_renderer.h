@@ -29,6 +29,10 @@ class StageRenderer {
   // Off: every element is drawn every frame (the pictures must be the same either way).
   void set_layering(bool on);
   [[nodiscard]] size_t layer_bytes() const { return layer_.pixel_bytes(); }
+  // How often the still layer was painted, and how often a frame was drawn again without it
+  // because a moving element reached a still one above it.
+  [[nodiscard]] long layer_paints() const { return layer_paints_; }
+  [[nodiscard]] long redraws() const { return redraws_; }
 
  private:
   struct Frame {
@@ -52,6 +56,7 @@ class StageRenderer {
     bool drawn = false;
     bool moving = false;  // its look read the time or the whole stage, or said it animates
     Canvas::Reach reach;  // where its last drawing reached
+    Canvas::Reach span;   // where its drawings reached since it last stood still
     std::vector<const engine::Element*> reads;  // the elements its look looked up
   };
 
@@ -68,6 +73,8 @@ class StageRenderer {
   LookBook book_;
   StillLayer layer_;
   bool layering_ = true;
+  long layer_paints_ = 0;
+  long redraws_ = 0;
   // Per draw call.
   const engine::Stage* stage_ = nullptr;
   app::Screen screen_ = app::Screen::Splash;
