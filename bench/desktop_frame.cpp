@@ -1,6 +1,6 @@
 // Frame time of a busy table on the real front-end (SDL's offscreen driver, the software renderer):
 // all five cards flipping, the you-win panel opening, the winning star and its stars playing.
-// Also reports the peak resident memory of the process.
+// Also reports the peak resident memory of the process, and the cost of a frame of the idle lobby.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -88,5 +88,35 @@ void BM_BusyTableFrame(benchmark::State& state) {
   state.counters["art_MB"] = static_cast<double>(app.art().pixel_bytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The lobby left alone: a step of the loop (events, timers, the check for anything to draw) when
+// nothing on it changed; `drawn_share` is the share of such steps that drew a frame.
+void BM_IdleLobbyStep(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-lobby";
+  std::filesystem::remove_all(dir);
+  brightdraw::desktop::DesktopOptions options;
+  options.data_dir = dir.string();
+  options.windowed = std::make_pair(1280, 720);
+  DesktopApp app(options);
+  Millis now = 0;
+  run_for(app, now, 2600);
+  tap(app, "login");
+  run_for(app, now, 2100);
+  if (app.game().current_stage().get("spin_page").visible) tap(app, "remove_butn");
+  run_for(app, now, 1000);
+  const long drawn = app.frames_presented();
+  long frames = 0;
+  for (auto _ : state) {
+    now += 40;
+    app.step(now);
+    ++frames;
+  }
+  state.counters["drawn_share"] = static_cast<double>(app.frames_presented() - drawn) / static_cast<double>(frames);
+}
+BENCHMARK(BM_IdleLobbyStep)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
