@@ -241,7 +241,8 @@ void wheel(LookContext& c) {
     c.canvas.image(pin, Box{p.x, p.y, 16 * std::abs(c.scale_x), 16 * std::abs(c.scale_y)});
   }
 
-  // Bulbs round the rim that chase while the lobby moves.
+  // Bulbs round the rim that chase as the wheel turns (and stand still with it, so a waiting wheel
+  // costs nothing to keep on screen).
   SDL_Texture* bulb_on = look::art_sized(c, "wheel:bulb:on", 18, 18, [](Raster& r) {
     const float size = static_cast<float>(r.width());
     const Vec2 m{size / 2, size / 2};
@@ -253,7 +254,7 @@ void wheel(LookContext& c) {
     r.fill([&](Vec2 p) { return sdf::circle(p, m, size / 2 - 0.5f); }, radial(rgb(0xfff2c0), rgb(0x8a5a10), m, size / 2));
   });
   constexpr int kBulbs = 24;
-  const int chase = static_cast<int>(c.now / 300);
+  const int chase = edges.empty() ? 0 : static_cast<int>(std::floor(edges.front() / 15.f));
   for (int i = 0; i < kBulbs; ++i) {
     const SDL_FPoint p = on_wheel(c, static_cast<float>(i) * 360.f / kBulbs + 7.5f, (radius + kFaceRadius) / 2 + 1);
     const bool lit = (i + chase) % 2 == 0;
