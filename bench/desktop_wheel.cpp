@@ -10,25 +10,15 @@
 #include "cli/fakes.h"
 #include "bonus/daily_bonus_wheel.h"
 #include "desktop/desktop_app.h"
+#include "desktop_bench_steps.h"
 
 namespace {
 
 using brightdraw::desktop::DesktopApp;
 using brightdraw::engine::Millis;
 
-void tap(DesktopApp& app, const std::string& name) {
-  auto& game = app.game();
-  const auto at = game.current_stage().get(name).absolute_centre();
-  game.input().press(game.current_stage(), at);
-  game.input().release(game.current_stage(), at);
-}
-
-void run_for(DesktopApp& app, Millis& now, Millis ms) {
-  for (Millis end = now + ms; now < end;) {
-    now += 20;
-    app.step(now);
-  }
-}
+using brightdraw::bench::run_for;
+using brightdraw::bench::tap;
 
 void BM_TurningWheelFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -10,7 +10,10 @@ platform::Bytes encode_v4vc_name(const std::string& name) {
   std::size_t length = std::min<std::size_t>(name.size(), 0xFFFF);
   // A cut must not split a UTF-8 sequence: step back over continuation bytes.
   while (length < name.size() && length > 0 && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) --length;
-  platform::Bytes bytes{static_cast<unsigned char>(length >> 8), static_cast<unsigned char>(length & 0xFF)};
+  platform::Bytes bytes;
+  bytes.reserve(2 + length);
+  bytes.push_back(static_cast<unsigned char>(length >> 8));
+  bytes.push_back(static_cast<unsigned char>(length & 0xFF));
   bytes.insert(bytes.end(), name.begin(), name.begin() + static_cast<std::ptrdiff_t>(length));
   return bytes;
 }
