@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "rules/census.h"
+#include "analysis/variant_names.h"
 
 namespace brightdraw::rules {
 namespace {
@@ -48,17 +49,7 @@ TEST_P(FastClassifierTest, ByteCodesInAnyOrderGiveTheSameIndex) {
 INSTANTIATE_TEST_SUITE_P(Machines, FastClassifierTest,
                          ::testing::Values(GameVariant::JacksOrBetter, GameVariant::JokersWild,
                                            GameVariant::DeucesWild),
-                         [](const auto& info) {
-                           switch (info.param) {
-                             case GameVariant::JacksOrBetter:
-                               return "JacksOrBetter";
-                             case GameVariant::JokersWild:
-                               return "JokersWild";
-                             case GameVariant::DeucesWild:
-                               return "DeucesWild";
-                           }
-                           return "Unknown";
-                         });
+                         [](const auto& info) { return variant_test_name(info.param); });
 
 }  // namespace
 }  // namespace brightdraw::rules

@@ -2,6 +2,7 @@
 // a common factor of the payouts, the probabilities make up every deal, and published pay tables
 // with these rows give their published returns.
 #include "rules/machine_analysis.h"
+#include "analysis/variant_names.h"
 
 #include <gtest/gtest.h>
 
@@ -47,17 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, MachineAnalysisTest,
                              Machine{GameVariant::JacksOrBetter, {800, 50, 25, 9, 6, 4, 3, 2, 1}, 0.9954},
                              Machine{GameVariant::JokersWild, {800, 100, 200, 50, 20, 7, 5, 3, 2, 1, 1}, 1.0065},
                              Machine{GameVariant::DeucesWild, {800, 200, 25, 15, 9, 5, 3, 2, 2, 1}, 1.0076}),
-                         [](const auto& info) {
-                           switch (info.param.variant) {
-                             case GameVariant::JacksOrBetter:
-                               return "JacksOrBetter";
-                             case GameVariant::JokersWild:
-                               return "JokersWild";
-                             case GameVariant::DeucesWild:
-                               return "DeucesWild";
-                           }
-                           return "Unknown";
-                         });
+                         [](const auto& info) { return variant_test_name(info.param.variant); });
 
 }  // namespace
 }  // namespace brightdraw::rules
