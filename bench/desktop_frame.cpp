@@ -17,7 +17,9 @@ namespace {
 using brightdraw::desktop::DesktopApp;
 using brightdraw::engine::Millis;
 
+using brightdraw::bench::fresh_options;
 using brightdraw::bench::run_for;
+using brightdraw::bench::use_offscreen_software_video;
 using brightdraw::bench::tap;
 
 double peak_rss_mb() {
@@ -27,18 +29,9 @@ double peak_rss_mb() {
 }
 
 void BM_BusyTableFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The software renderer, and no EGL: the offscreen driver would otherwise load Mesa's GL stack
-  // (tens of MB, and its offscreen buffers grow without a display).
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-frame";
-  std::filesystem::remove_all(dir);
+  use_offscreen_software_video();
   brightdraw::cli::ScriptedRandom random(3);
-  brightdraw::desktop::DesktopOptions options;
-  options.data_dir = dir.string();
-  options.windowed = std::make_pair(1280, 720);
+  const brightdraw::desktop::DesktopOptions options = fresh_options("frame");
   DesktopApp app(options, {&random});
   random.set_deck_source([&app] {
     return app.game().dump_fields().at("shufle_arr").get<std::vector<int>>();
@@ -82,15 +75,8 @@ BENCHMARK(BM_BusyTableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The lobby left alone: a step of the loop (events, timers, the check for anything to draw) when
 // nothing on it changed; `drawn_share` is the share of such steps that drew a frame.
 void BM_IdleLobbyStep(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-lobby";
-  std::filesystem::remove_all(dir);
-  brightdraw::desktop::DesktopOptions options;
-  options.data_dir = dir.string();
-  options.windowed = std::make_pair(1280, 720);
+  use_offscreen_software_video();
+  const brightdraw::desktop::DesktopOptions options = fresh_options("lobby");
   DesktopApp app(options);
   Millis now = 0;
   run_for(app, now, 2600);

@@ -6,22 +6,14 @@
 #include <filesystem>
 
 #include "desktop/desktop_app.h"
+#include "desktop_bench_steps.h"
 
 namespace {
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // The software renderer, and no EGL: the offscreen driver would otherwise load Mesa's GL stack
-  // (tens of MB, and its offscreen buffers grow without a display).
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-startup";
+  brightdraw::bench::use_offscreen_software_video();
   for (auto _ : state) {
-    std::filesystem::remove_all(dir);
-    brightdraw::desktop::DesktopOptions options;
-    options.data_dir = dir.string();
-    options.windowed = std::make_pair(1280, 720);
+    const brightdraw::desktop::DesktopOptions options = brightdraw::bench::fresh_options("startup");
     auto app = std::make_unique<brightdraw::desktop::DesktopApp>(options);
     app->step(0);
     state.PauseTiming();

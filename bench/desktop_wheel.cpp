@@ -17,20 +17,15 @@ namespace {
 using brightdraw::desktop::DesktopApp;
 using brightdraw::engine::Millis;
 
+using brightdraw::bench::fresh_options;
 using brightdraw::bench::run_for;
+using brightdraw::bench::use_offscreen_software_video;
 using brightdraw::bench::tap;
 
 void BM_TurningWheelFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
-  const auto dir = std::filesystem::temp_directory_path() / "brightdraw-bench-wheel";
-  std::filesystem::remove_all(dir);
+  use_offscreen_software_video();
   brightdraw::cli::ScriptedRandom random(3);
-  brightdraw::desktop::DesktopOptions options;
-  options.data_dir = dir.string();
-  options.windowed = std::make_pair(1280, 720);
+  const brightdraw::desktop::DesktopOptions options = fresh_options("wheel");
   DesktopApp app(options, {&random});
   Millis now = 0;
   run_for(app, now, 2600);
