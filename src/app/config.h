@@ -32,8 +32,8 @@ struct Config {
 };
 
 // Reads a configuration file (a JSON object of string values under the field names above). Unknown
-// keys, values that are not strings and sandbox values outside their choices are errors: a mistyped
-// setting should not pass unnoticed.
+// or repeated keys, values that are not strings, sandbox values outside their choices, a file over
+// 64 KiB and a value over 2 KiB are errors: a mistyped setting should not pass unnoticed.
 // Throws std::runtime_error with a message that names the file and the key.
 Config load_config(const std::string& path);
 

@@ -2,6 +2,7 @@
 #include "cli/fake_facebook.h"
 
 #include "cli/harness.h"
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -13,12 +14,12 @@ std::string params_text(const platform::FacebookParams& params) {
   return text;
 }
 
+// The oldest waiting call of its kind is answered on the loop, as the network's answer would come.
 template <typename Handler, typename Answer>
-bool answer_oldest(std::deque<Handler>& waiting, const Answer& answer) {
+bool answer_oldest(engine::EventLoop& loop, std::deque<Handler>& waiting, const Answer& answer) {
   if (waiting.empty()) return false;
-  Handler handler = std::move(waiting.front());
+  loop.post([handler = std::move(waiting.front()), answer] { handler(answer); });
   waiting.pop_front();
-  handler(answer);
   return true;
 }
 
@@ -75,79 +76,71 @@ void FakeFacebook::close_login() {
 bool FakeFacebook::answer_login(const platform::FacebookLogin& login) {
   if (logins_.empty()) return false;
   if (login.success) session_open_ = true;
-  return answer_oldest(logins_, login);
+  return answer_oldest(loop_, logins_, login);
 }
 
-bool FakeFacebook::answer_share(const platform::FacebookShare& share) { return answer_oldest(shares_, share); }
+bool FakeFacebook::answer_share(const platform::FacebookShare& share) { return answer_oldest(loop_, shares_, share); }
 
-bool FakeFacebook::answer_friends(const std::optional<std::vector<std::string>>& ids) { return answer_oldest(graphs_, ids); }
+bool FakeFacebook::answer_friends(const std::optional<std::vector<std::string>>& ids) { return answer_oldest(loop_, graphs_, ids); }
 
 bool FakeFacebook::answer_invite(const std::optional<platform::FacebookInvite>& invite) {
-  return answer_oldest(invites_, invite);
+  return answer_oldest(loop_, invites_, invite);
 }
 
-void register_facebook_answers(Harness& harness) {
-  const std::string usage =
-      "facebook login ok|fail|cancel [ERROR...]   the oldest waiting login\n"
-      "  answer facebook share made|cancelled [true|false]\n"
-      "                          the oldest share dialog: posted, or a \"cancel\" member (true by default)\n"
-      "  answer facebook friends [ID...] | fail\n"
-      "                          the oldest \"me/friends\" request: the friends who use the game, or a failure\n"
-      "  answer facebook invite ID... | none\n"
-      "                          the oldest \"apprequests\" dialog: the friends it went to, or no answer\n"
-      "  answer facebook native-share yes|no   whether the native share sheet can show (yes at first)\n"
-      "  answer facebook logout works|fails    whether closing the login closes it (works at first)";
-  harness.register_answer("facebook", usage, [&harness](const std::vector<std::string>& words) {
-    FakeFacebook& fb = harness.facebook();
-    auto fail = [](const std::string& message) { throw HarnessError(message); };
-    auto need = [&](bool answered, const char* what) {
-      if (!answered) fail(std::string("no ") + what + " is waiting for an answer");
-    };
-    auto yes_no = [&](const std::string& word, const char* yes, const char* no) {
-      if (word != yes && word != no) fail("expected '" + std::string(yes) + "' or '" + no + "', not '" + word + "'");
-      return word == yes;
-    };
-    if (words.empty()) fail("usage: answer facebook login|share|friends|invite|native-share|logout ...");
-    const std::string& what = words[0];
-    const std::vector<std::string> rest(words.begin() + 1, words.end());
-    if (what == "login") {
-      if (rest.empty() || (rest[0] != "ok" && rest[0] != "fail" && rest[0] != "cancel")) {
-        fail("usage: answer facebook login ok|fail|cancel [ERROR...]");
-      }
-      std::string error;
-      for (size_t i = 1; i < rest.size(); ++i) error += (i > 1 ? " " : "") + rest[i];
-      need(fb.answer_login({.success = rest[0] == "ok", .user_cancelled = rest[0] == "cancel", .error = error}), "login");
-    } else if (what == "share") {
-      if (rest.empty() || rest.size() > 2 || (rest[0] != "made" && rest[0] != "cancelled") ||
-          (rest[0] == "made" && rest.size() > 1)) {
-        fail("usage: answer facebook share made|cancelled [true|false]");
-      }
-      platform::FacebookShare share;
-      if (rest[0] == "cancelled") share.cancel = rest.size() == 1 || yes_no(rest[1], "true", "false");
-      need(fb.answer_share(share), "share dialog");
-    } else if (what == "friends") {
-      if (rest.size() == 1 && rest[0] == "fail") {
-        need(fb.answer_friends(std::nullopt), "friends request");
-      } else {
-        need(fb.answer_friends(rest), "friends request");
-      }
-    } else if (what == "invite") {
-      if (rest.empty()) fail("usage: answer facebook invite ID... | none");
-      if (rest.size() == 1 && rest[0] == "none") {
-        need(fb.answer_invite(std::nullopt), "invite dialog");
-      } else {
-        need(fb.answer_invite(platform::FacebookInvite{.request = "request", .recipients = rest}), "invite dialog");
-      }
-    } else if (what == "native-share") {
-      if (rest.size() != 1) fail("usage: answer facebook native-share yes|no");
-      fb.set_native_share(yes_no(rest[0], "yes", "no"));
-    } else if (what == "logout") {
-      if (rest.size() != 1) fail("usage: answer facebook logout works|fails");
-      fb.set_logout_works(yes_no(rest[0], "works", "fails"));
-    } else {
-      fail("unknown facebook answer '" + what + "' (login, share, friends, invite, native-share, logout)");
-    }
-  });
+namespace {
+
+using Args = std::span<const std::string>;
+
+void need(bool answered, const char* what) {
+  if (!answered) throw HarnessError(std::string("no ") + what + " is waiting for an answer");
 }
+
+void login(Harness& h, Args a) {
+  if (a[0] != "ok" && a[0] != "fail" && a[0] != "cancel") throw HarnessError("usage: answer facebook login ok|fail|cancel [ERROR...]");
+  std::string error;
+  for (const std::string& word : a.subspan(1)) error += (error.empty() ? "" : " ") + word;
+  need(h.facebook().answer_login({.success = a[0] == "ok", .user_cancelled = a[0] == "cancel", .error = error}), "login");
+}
+
+void share(Harness& h, Args a) {
+  if ((a[0] != "made" && a[0] != "cancelled") || (a[0] == "made" && a.size() > 1)) {
+    throw HarnessError("usage: answer facebook share made|cancelled [true|false]");
+  }
+  platform::FacebookShare answer;
+  if (a[0] == "cancelled") answer.cancel = a.size() == 1 || yes_or_no(a[1], "true", "false");
+  need(h.facebook().answer_share(answer), "share dialog");
+}
+
+void friends(Harness& h, Args a) {
+  const bool failed = a.size() == 1 && a[0] == "fail";
+  need(h.facebook().answer_friends(failed ? std::nullopt : std::optional(std::vector<std::string>(a.begin(), a.end()))),
+       "friends request");
+}
+
+void invite(Harness& h, Args a) {
+  std::optional<platform::FacebookInvite> answer;
+  if (!(a.size() == 1 && a[0] == "none")) {
+    answer = platform::FacebookInvite{.request = "request", .recipients = std::vector<std::string>(a.begin(), a.end())};
+  }
+  need(h.facebook().answer_invite(answer), "invite dialog");
+}
+
+constexpr Verb<Harness> kFacebookAnswers[] = {
+    {"login", 1, kAnyCount, "ok|fail|cancel [ERROR...]", "the oldest waiting login", login},
+    {"share", 1, 2, "made|cancelled [true|false]",
+     "the oldest share dialog: posted, or a \"cancel\" member (true by default)", share},
+    {"friends", 0, kAnyCount, "[ID...] | fail",
+     "the oldest \"me/friends\" request: the friends who use the game, or a failure", friends},
+    {"invite", 1, kAnyCount, "ID... | none", "the oldest \"apprequests\" dialog: the friends it went to, or no answer",
+     invite},
+    {"native-share", 1, 1, "yes|no", "whether the native share sheet can show (yes at first)",
+     [](Harness& h, Args a) { h.facebook().set_native_share(yes_or_no(a[0], "yes", "no")); }},
+    {"logout", 1, 1, "works|fails", "whether closing the login closes it (works at first)",
+     [](Harness& h, Args a) { h.facebook().set_logout_works(yes_or_no(a[0], "works", "fails")); }},
+};
+
+}  // namespace
+
+void register_facebook_answers(Harness& harness) { register_answer_verbs(harness, "facebook", kFacebookAnswers); }
 
 }  // namespace brightdraw::cli

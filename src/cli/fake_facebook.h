@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/fakes.h"
+#include "engine/event_loop.h"
 #include "platform/facebook.h"
 
 namespace brightdraw::cli {
@@ -15,7 +16,7 @@ class Harness;
 
 class FakeFacebook final : public platform::Facebook {
  public:
-  explicit FakeFacebook(CallLog& calls) : calls_(calls) {}
+  FakeFacebook(CallLog& calls, engine::EventLoop& loop) : calls_(calls), loop_(loop) {}
 
   void init(const std::string& app_id, bool frictionless_requests) override;
   void open_read_login(const std::vector<std::string>& permissions, LoginHandler on_answer) override;
@@ -29,7 +30,7 @@ class FakeFacebook final : public platform::Facebook {
   bool login_open() override;
   void close_login() override;
 
-  // The oldest waiting call of each kind answered; false when none waits.
+  // The oldest waiting call of each kind answered through the loop; false when none waits.
   bool answer_login(const platform::FacebookLogin& login);
   bool answer_share(const platform::FacebookShare& share);
   bool answer_friends(const std::optional<std::vector<std::string>>& ids);
@@ -42,6 +43,7 @@ class FakeFacebook final : public platform::Facebook {
 
  private:
   CallLog& calls_;
+  engine::EventLoop& loop_;
   std::deque<LoginHandler> logins_;
   std::deque<ShareHandler> shares_;
   std::deque<GraphHandler> graphs_;

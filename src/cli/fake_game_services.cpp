@@ -2,6 +2,7 @@
 #include "cli/fake_game_services.h"
 
 #include "cli/harness.h"
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -21,24 +22,25 @@ void FakeGameServices::submit_score(const std::string& leaderboard_id, std::int6
 
 bool FakeGameServices::answer(platform::GameServicesResponse response) {
   if (!handler_) return false;
-  handler_(response);
+  loop_.post([handler = handler_, response] { handler(response); });
   return true;
 }
 
+namespace {
 
-void register_game_services_answers(Harness& harness) {
-  const std::string usage =
-      "signin ok|fail|other    the game-services client reports: signed in, sign-in failed, another code";
-  harness.register_answer("signin", usage, [&harness](const std::vector<std::string>& words) {
-    using platform::GameServicesResponse;
-    if (words.size() != 1 || (words[0] != "ok" && words[0] != "fail" && words[0] != "other")) {
-      throw HarnessError("usage: answer signin ok|fail|other");
-    }
-    const GameServicesResponse response = words[0] == "ok"     ? GameServicesResponse::SignInSucceeded
-                                          : words[0] == "fail" ? GameServicesResponse::SignInFailed
-                                                               : GameServicesResponse::Other;
-    if (!harness.game_services().answer(response)) throw HarnessError("the game-services client was never started");
-  });
+template <platform::GameServicesResponse response>
+void report(Harness& h, std::span<const std::string>) {
+  if (!h.game_services().answer(response)) throw HarnessError("the game-services client was never started");
 }
+
+constexpr Verb<Harness> kSignInAnswers[] = {
+    {"ok", 0, 0, "", "the game-services client reports: signed in", report<platform::GameServicesResponse::SignInSucceeded>},
+    {"fail", 0, 0, "", "sign-in failed", report<platform::GameServicesResponse::SignInFailed>},
+    {"other", 0, 0, "", "another code", report<platform::GameServicesResponse::Other>},
+};
+
+}  // namespace
+
+void register_game_services_answers(Harness& harness) { register_answer_verbs(harness, "signin", kSignInAnswers); }
 
 }  // namespace brightdraw::cli

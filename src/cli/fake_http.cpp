@@ -2,6 +2,7 @@
 #include "cli/fake_http.h"
 
 #include "cli/harness.h"
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -12,29 +13,26 @@ void FakeHttp::get_text(const std::string& url, OutcomeHandler on_outcome) {
 
 bool FakeHttp::answer(platform::HttpOutcome outcome) {
   if (waiting_.empty()) return false;
-  OutcomeHandler handler = std::move(waiting_.front());
+  loop_.post([handler = std::move(waiting_.front()), outcome] { handler(outcome); });
   waiting_.pop_front();
-  handler(outcome);
   return true;
 }
 
+namespace {
 
-void register_probe_answers(Harness& harness) {
-  const std::string usage =
-      "probe ok|ioerror|securityerror\n"
-      "                          the oldest waiting connectivity probe: completed, input/output or security error";
-  harness.register_answer("probe", usage, [&harness](const std::vector<std::string>& words) {
-    using platform::HttpOutcome;
-    const std::pair<const char*, HttpOutcome> outcomes[] = {
-        {"ok", HttpOutcome::Completed}, {"ioerror", HttpOutcome::IoError}, {"securityerror", HttpOutcome::SecurityError}};
-    for (const auto& [word, outcome] : outcomes) {
-      if (words.size() == 1 && words[0] == word) {
-        if (!harness.http().answer(outcome)) throw HarnessError("no connectivity probe is waiting for an answer");
-        return;
-      }
-    }
-    throw HarnessError("usage: answer probe ok|ioerror|securityerror");
-  });
+template <platform::HttpOutcome outcome>
+void complete(Harness& h, std::span<const std::string>) {
+  if (!h.http().answer(outcome)) throw HarnessError("no connectivity probe is waiting for an answer");
 }
+
+constexpr Verb<Harness> kProbeAnswers[] = {
+    {"ok", 0, 0, "", "the oldest waiting connectivity probe completes", complete<platform::HttpOutcome::Completed>},
+    {"ioerror", 0, 0, "", "it fails with an input/output error", complete<platform::HttpOutcome::IoError>},
+    {"securityerror", 0, 0, "", "it fails with a security error", complete<platform::HttpOutcome::SecurityError>},
+};
+
+}  // namespace
+
+void register_probe_answers(Harness& harness) { register_answer_verbs(harness, "probe", kProbeAnswers); }
 
 }  // namespace brightdraw::cli

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cli/fakes.h"
+#include "engine/event_loop.h"
 #include "platform/http.h"
 
 namespace brightdraw::cli {
@@ -14,16 +15,17 @@ class Harness;
 
 class FakeHttp final : public platform::Http {
  public:
-  explicit FakeHttp(CallLog& calls) : calls_(calls) {}
+  FakeHttp(CallLog& calls, engine::EventLoop& loop) : calls_(calls), loop_(loop) {}
 
   void get_text(const std::string& url, OutcomeHandler on_outcome) override;
 
-  // Answers the oldest waiting request; false when none waits.
+  // Answers the oldest waiting request through the loop; false when none waits.
   bool answer(platform::HttpOutcome outcome);
   [[nodiscard]] std::size_t waiting() const { return waiting_.size(); }
 
  private:
   CallLog& calls_;
+  engine::EventLoop& loop_;
   std::deque<OutcomeHandler> waiting_;
 };
 

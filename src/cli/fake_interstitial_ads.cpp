@@ -2,6 +2,7 @@
 #include "cli/fake_interstitial_ads.h"
 
 #include "cli/harness.h"
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -18,30 +19,27 @@ bool FakeInterstitialAds::answer(platform::AdEvent event) {
   if (event == platform::AdEvent::Loaded) loaded_ = true;
   if (event == platform::AdEvent::FailedToLoad) loaded_ = false;
   if (!handler_) return false;
-  handler_(event);
+  loop_.post([handler = handler_, event] { handler(event); });
   return true;
 }
 
+namespace {
 
-void register_ad_answers(Harness& harness) {
-  const std::string usage =
-      "ad loaded|failed|opened|left|closed\n"
-      "                          the interstitial client reports; loaded makes an advert ready, failed drops it";
-  harness.register_answer("ad", usage, [&harness](const std::vector<std::string>& words) {
-    using platform::AdEvent;
-    const std::pair<const char*, AdEvent> events[] = {{"loaded", AdEvent::Loaded},
-                                                      {"failed", AdEvent::FailedToLoad},
-                                                      {"opened", AdEvent::Opened},
-                                                      {"left", AdEvent::LeftApp},
-                                                      {"closed", AdEvent::Closed}};
-    for (const auto& [word, event] : events) {
-      if (words.size() == 1 && words[0] == word) {
-        if (!harness.interstitial_ads().answer(event)) throw HarnessError("no advert was ever requested");
-        return;
-      }
-    }
-    throw HarnessError("usage: answer ad loaded|failed|opened|left|closed");
-  });
+template <platform::AdEvent event>
+void report(Harness& h, std::span<const std::string>) {
+  if (!h.interstitial_ads().answer(event)) throw HarnessError("no advert was ever requested");
 }
+
+constexpr Verb<Harness> kAdAnswers[] = {
+    {"loaded", 0, 0, "", "the interstitial client reports an advert ready", report<platform::AdEvent::Loaded>},
+    {"failed", 0, 0, "", "the advert failed to load (and is dropped)", report<platform::AdEvent::FailedToLoad>},
+    {"opened", 0, 0, "", "the advert opened", report<platform::AdEvent::Opened>},
+    {"left", 0, 0, "", "the player left the app from the advert", report<platform::AdEvent::LeftApp>},
+    {"closed", 0, 0, "", "the advert closed", report<platform::AdEvent::Closed>},
+};
+
+}  // namespace
+
+void register_ad_answers(Harness& harness) { register_answer_verbs(harness, "ad", kAdAnswers); }
 
 }  // namespace brightdraw::cli

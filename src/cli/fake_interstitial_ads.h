@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/fakes.h"
+#include "engine/event_loop.h"
 #include "platform/interstitial_ads.h"
 
 namespace brightdraw::cli {
@@ -11,7 +12,7 @@ class Harness;
 
 class FakeInterstitialAds final : public platform::InterstitialAds {
  public:
-  explicit FakeInterstitialAds(CallLog& calls) : calls_(calls) {}
+  FakeInterstitialAds(CallLog& calls, engine::EventLoop& loop) : calls_(calls), loop_(loop) {}
 
   void set_event_handler(EventHandler handler) override { handler_ = std::move(handler); }
   void init(const std::string& ad_unit, const std::string& test_device, bool test_mode) override;
@@ -19,11 +20,12 @@ class FakeInterstitialAds final : public platform::InterstitialAds {
   bool is_loaded() override { return loaded_; }
   void show() override;
 
-  // An event for the game (a loaded report also makes an advert ready); false when no handler is attached.
+  // An event for the game, through the loop (a loaded report also makes an advert ready); false when no handler is attached.
   bool answer(platform::AdEvent event);
 
  private:
   CallLog& calls_;
+  engine::EventLoop& loop_;
   EventHandler handler_;
   bool loaded_ = false;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "cli/harness.h"
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -47,77 +48,73 @@ std::string FakeVideo::reward_name(const std::string& zone) {
 
 bool FakeVideo::start(bool success) {
   if (!handlers_set_ || !playing_) return false;
-  events_.on_start(success);
+  loop_.post([on_start = events_.on_start, success] { on_start(success); });
   return true;
 }
 
 bool FakeVideo::finish(bool success) {
   if (!handlers_set_ || !playing_) return false;
   playing_ = false;
-  events_.on_finish(success);
+  loop_.post([on_finish = events_.on_finish, success] { on_finish(success); });
   return true;
 }
 
 bool FakeVideo::reward(bool success, const std::string& name, std::int32_t amount) {
   if (!handlers_set_) return false;
   if (success) reward_name_ = name;
-  events_.on_reward(success, name, amount);
+  loop_.post([on_reward = events_.on_reward, success, name, amount] { on_reward(success, name, amount); });
   return true;
 }
 
 bool FakeVideo::availability(bool available, const std::string& zone) {
   ready_[zone] = available;
   if (!handlers_set_) return false;
-  events_.on_availability(available, zone);
+  loop_.post([on_availability = events_.on_availability, available, zone] { on_availability(available, zone); });
   return true;
 }
 
-void register_video_answers(Harness& harness) {
-  const std::string usage =
-      "video started ok|fail | finished ok|fail\n"
-      "                          the playing video starts or ends, with success or not\n"
-      "  answer video reward NAME AMOUNT | reward fail\n"
-      "                          the network announces a reward (NAME becomes the zone's reward name)\n"
-      "  answer video available ZONE yes|no   a video becomes ready or not in ZONE (ready at first)\n"
-      "  answer video supported yes|no | ios yes|no\n"
-      "                          what the client reports at the next set-up (supported, not iOS at first)";
-  harness.register_answer("video", usage, [&harness](const std::vector<std::string>& words) {
-    FakeVideo& video = harness.video();
-    auto fail = [](const std::string& message) { throw HarnessError(message); };
-    auto yes_no = [&](const std::string& word, const char* yes, const char* no) {
-      if (word != yes && word != no) fail("expected '" + std::string(yes) + "' or '" + no + "', not '" + word + "'");
-      return word == yes;
-    };
-    if (words.empty()) fail("usage: answer video started|finished|reward|available|supported|ios ...");
-    const std::string& what = words[0];
-    if (what == "started" || what == "finished") {
-      if (words.size() != 2) fail("usage: answer video " + what + " ok|fail");
-      const bool ok = yes_no(words[1], "ok", "fail");
-      if (!(what == "started" ? video.start(ok) : video.finish(ok))) fail("no video is playing");
-    } else if (what == "reward") {
-      bool sent = false;
-      if (words.size() == 2 && words[1] == "fail") {
-        sent = video.reward(false, "", 0);
-      } else {
-        if (words.size() != 3) fail("usage: answer video reward NAME AMOUNT | reward fail");
-        std::int32_t amount = 0;
-        const std::string& text = words[2];
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
-        if (ec != std::errc() || end != text.data() + text.size()) fail("bad reward amount '" + text + "'");
-        sent = video.reward(true, words[1], amount);
-      }
-      if (!sent) fail("the video client has not been set up");
-    } else if (what == "available") {
-      if (words.size() != 3) fail("usage: answer video available ZONE yes|no");
-      video.availability(yes_no(words[2], "yes", "no"), words[1]);
-    } else if (what == "supported" || what == "ios") {
-      if (words.size() != 2) fail("usage: answer video " + what + " yes|no");
-      const bool yes = yes_no(words[1], "yes", "no");
-      what == "supported" ? video.set_supported(yes) : video.set_ios(yes);
-    } else {
-      fail("unknown video answer '" + what + "' (started, finished, reward, available, supported, ios)");
-    }
-  });
+namespace {
+
+using Args = std::span<const std::string>;
+
+void started_or_finished(bool started, Harness& h, Args a) {
+  const bool ok = yes_or_no(a[0], "ok", "fail");
+  if (!(started ? h.video().start(ok) : h.video().finish(ok))) throw HarnessError("no video is playing");
 }
+
+void reward(Harness& h, Args a) {
+  bool sent = false;
+  if (a[0] == "fail") {
+    if (a.size() != 1) throw HarnessError("usage: answer video reward NAME AMOUNT | reward fail");
+    sent = h.video().reward(false, "", 0);
+  } else {
+    if (a.size() != 2) throw HarnessError("usage: answer video reward NAME AMOUNT | reward fail");
+    std::int32_t amount = 0;
+    const std::string& text = a[1];
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (ec != std::errc() || end != text.data() + text.size()) throw HarnessError("bad reward amount '" + text + "'");
+    sent = h.video().reward(true, a[0], amount);
+  }
+  if (!sent) throw HarnessError("the video client has not been set up");
+}
+
+constexpr Verb<Harness> kVideoAnswers[] = {
+    {"started", 1, 1, "ok|fail", "the playing video starts, with success or not",
+     [](Harness& h, Args a) { started_or_finished(true, h, a); }},
+    {"finished", 1, 1, "ok|fail", "the playing video ends, with success or not",
+     [](Harness& h, Args a) { started_or_finished(false, h, a); }},
+    {"reward", 1, 2, "NAME AMOUNT | reward fail", "the network announces a reward (NAME becomes the zone's reward name)",
+     reward},
+    {"available", 2, 2, "ZONE yes|no", "a video becomes ready or not in ZONE (ready at first)",
+     [](Harness& h, Args a) { h.video().availability(yes_or_no(a[1], "yes", "no"), a[0]); }},
+    {"supported", 1, 1, "yes|no", "what the client reports at the next set-up (supported at first)",
+     [](Harness& h, Args a) { h.video().set_supported(yes_or_no(a[0], "yes", "no")); }},
+    {"ios", 1, 1, "yes|no", "what the client reports at the next set-up (not iOS at first)",
+     [](Harness& h, Args a) { h.video().set_ios(yes_or_no(a[0], "yes", "no")); }},
+};
+
+}  // namespace
+
+void register_video_answers(Harness& harness) { register_answer_verbs(harness, "video", kVideoAnswers); }
 
 }  // namespace brightdraw::cli

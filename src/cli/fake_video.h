@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/fakes.h"
+#include "engine/event_loop.h"
 #include "platform/rewarded_video.h"
 
 namespace brightdraw::cli {
@@ -14,7 +15,7 @@ class Harness;
 
 class FakeVideo final : public platform::RewardedVideo {
  public:
-  explicit FakeVideo(CallLog& calls) : calls_(calls) {}
+  FakeVideo(CallLog& calls, engine::EventLoop& loop) : calls_(calls), loop_(loop) {}
 
   bool supported() override;
   bool is_ios() override;
@@ -25,7 +26,7 @@ class FakeVideo final : public platform::RewardedVideo {
   void show_video(const std::string& zone) override;
   std::string reward_name(const std::string& zone) override;
 
-  // Events, as the network sends them; false when no handlers were set (or, for the started and
+  // Events, as the network sends them, handed to the game through the loop; false when no handlers were set (or, for the started and
   // finished events, no video is playing).
   bool start(bool success);
   bool finish(bool success);
@@ -38,6 +39,7 @@ class FakeVideo final : public platform::RewardedVideo {
 
  private:
   CallLog& calls_;
+  engine::EventLoop& loop_;
   platform::RewardedVideoEvents events_;
   bool handlers_set_ = false;
   bool supported_ = true;

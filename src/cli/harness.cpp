@@ -4,15 +4,29 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/calendar_range.h"
 #include "cli/service_answers.h"
 #include "desktop/host/json_file_store.h"
 
 namespace brightdraw::cli {
 
+namespace {
+
+std::int64_t checked_epoch(std::int64_t epoch_ms) {
+  if (!in_calendar_range(epoch_ms)) {
+    throw HarnessError("wall-clock time " + std::to_string(epoch_ms) + " is outside " +
+                       std::to_string(kEarliestEpochMs) + " to " + std::to_string(kLatestEpochMs) +
+                       " (years 1 to 9999)");
+  }
+  return epoch_ms;
+}
+
+}  // namespace
+
 Harness::Harness(HarnessOptions options)
     : options_(std::move(options)),
       random_(options_.seed),
-      clock_(options_.now_ms),
+      clock_(checked_epoch(options_.now_ms)),
       time_zone_(options_.utc_offset_minutes) {
   files_ = std::make_unique<host::DirectoryStoreFiles>(
       options_.data_dir, options_.file_ops ? *options_.file_ops : host::system_file_ops());
@@ -31,13 +45,14 @@ Harness::~Harness() = default;
 
 void Harness::boot() {
   game_.reset();
-  host_ = std::make_unique<FakeHost>();
-  game_services_ = std::make_unique<FakeGameServices>(calls_);
-  interstitial_ads_ = std::make_unique<FakeInterstitialAds>(calls_);
-  http_ = std::make_unique<FakeHttp>(calls_);
-  facebook_ = std::make_unique<FakeFacebook>(calls_);
-  video_ = std::make_unique<FakeVideo>(calls_);
+  // The old run's loop goes first, with any answer still posted on it.
   loop_ = std::make_unique<engine::EventLoop>();
+  host_ = std::make_unique<FakeHost>();
+  game_services_ = std::make_unique<FakeGameServices>(calls_, *loop_);
+  interstitial_ads_ = std::make_unique<FakeInterstitialAds>(calls_, *loop_);
+  http_ = std::make_unique<FakeHttp>(calls_, *loop_);
+  facebook_ = std::make_unique<FakeFacebook>(calls_, *loop_);
+  video_ = std::make_unique<FakeVideo>(calls_, *loop_);
   app::Ports ports;
   ports.store_files = files_.get();
   ports.secure_store = &secure_;
@@ -62,8 +77,11 @@ void Harness::restart() { boot(); }
 
 void Harness::wait(engine::Millis ms) {
   if (ms < 0) throw HarnessError("cannot wait a negative time");
+  if (ms > kLongestWait) throw HarnessError("cannot wait more than " + std::to_string(kLongestWait) + " ms in one step");
   loop_->advance_by(ms);
 }
+
+void Harness::set_wall_clock(std::int64_t epoch_ms) { clock_.set(checked_epoch(epoch_ms)); }
 
 engine::Point Harness::centre_of(const std::string& element) {
   engine::Element* e = game_->current_stage().find(element);
@@ -92,8 +110,8 @@ void Harness::key(engine::Key key) {
 void Harness::deactivate() { game_->input().on_deactivate.call(); }
 void Harness::activate() { game_->input().on_activate.call(); }
 
-void Harness::register_answer(const std::string& service, std::string usage, AnswerHandler handler) {
-  answers_[service] = Answer{std::move(usage), std::move(handler)};
+void Harness::register_answer(const std::string& service, std::string help, AnswerHandler handler) {
+  answers_[service] = Answer{std::move(help), std::move(handler)};
 }
 
 void Harness::answer(const std::string& service, const std::vector<std::string>& words) {
@@ -103,9 +121,9 @@ void Harness::answer(const std::string& service, const std::vector<std::string>&
   loop_->run_posted();
 }
 
-std::vector<std::string> Harness::answer_usage() const {
+std::vector<std::string> Harness::answer_help() const {
   std::vector<std::string> out;
-  for (const auto& [service, answer] : answers_) out.push_back(answer.usage);
+  for (const auto& [service, answer] : answers_) out.push_back(answer.help);
   return out;
 }
 
@@ -124,7 +142,6 @@ nlohmann::json element_json(const engine::Element& e) {
 }  // namespace
 
 nlohmann::json Harness::dump(const std::vector<std::string>& element_names) {
-  loop_->tweens().update();
   nlohmann::json out;
   out["t"] = loop_->now();
   out["screen"] = app::number(game_->screen());

@@ -44,6 +44,9 @@ class HarnessError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The longest virtual time one wait may ask for: a day, so that no single step runs on for ever.
+inline constexpr engine::Millis kLongestWait = 86'400'000;
+
 class Harness {
  public:
   explicit Harness(HarnessOptions options);
@@ -52,7 +55,10 @@ class Harness {
   // The app's process ends as if killed (nothing more is written) and a new run starts from the splash.
   void restart();
 
+  // Refused (HarnessError) when negative or longer than kLongestWait.
   void wait(engine::Millis ms);
+  // Sets the wall clock; refused outside the calendar range.
+  void set_wall_clock(std::int64_t epoch_ms);
   void tap(const std::string& element);
   void down(const std::string& element);
   void up(const std::string& element);
@@ -63,13 +69,15 @@ class Harness {
   void deactivate();
   void activate();
 
-  // An outside service answers: `service` and its words, as registered by the features.
+  // An outside service answers: `service` and its words, as each fake registers them (with their help
+  // text). The fakes hand the answer to the game through the loop, as a real client does.
   using AnswerHandler = std::function<void(const std::vector<std::string>& words)>;
-  void register_answer(const std::string& service, std::string usage, AnswerHandler handler);
+  void register_answer(const std::string& service, std::string help, AnswerHandler handler);
   void answer(const std::string& service, const std::vector<std::string>& words);
-  [[nodiscard]] std::vector<std::string> answer_usage() const;
+  [[nodiscard]] std::vector<std::string> answer_help() const;
 
-  // One JSON object: t, screen, fields, profile, disk, elements, timers, sounds, calls.
+  // One JSON object: t, screen, fields, profile, disk, elements, timers, sounds, calls. A pure read of
+  // the game: only the journals of sounds and calls, which start afresh after each dump, change.
   nlohmann::json dump(const std::vector<std::string>& element_names = {});
 
   app::ScreenController& game() { return *game_; }
@@ -115,7 +123,7 @@ class Harness {
   std::unique_ptr<engine::EventLoop> loop_;
   std::unique_ptr<app::ScreenController> game_;
   struct Answer {
-    std::string usage;
+    std::string help;
     AnswerHandler handler;
   };
   std::map<std::string, Answer> answers_;

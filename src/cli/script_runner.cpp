@@ -5,7 +5,10 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <span>
 #include <vector>
+
+#include "cli/verb_table.h"
 
 namespace brightdraw::cli {
 
@@ -34,13 +37,8 @@ double parse_number(const std::string& text, const char* what) {
   return value;
 }
 
-void expect_count(const std::vector<std::string>& words, size_t count, const char* usage) {
-  if (words.size() != count) throw HarnessError(std::string("usage: ") + usage);
-}
-
-engine::Point parse_point(const std::vector<std::string>& words, const char* usage) {
-  expect_count(words, 3, usage);
-  return {parse_number(words[1], "coordinate"), parse_number(words[2], "coordinate")};
+engine::Point parse_point(std::span<const std::string> args) {
+  return {parse_number(args[0], "coordinate"), parse_number(args[1], "coordinate")};
 }
 
 platform::RandomPurpose parse_purpose(const std::string& word) {
@@ -51,81 +49,99 @@ platform::RandomPurpose parse_purpose(const std::string& word) {
   throw HarnessError("unknown random purpose '" + word + "' (deck, doubleup, wheel, reminder)");
 }
 
+engine::Key parse_key(const std::string& word) {
+  const std::pair<const char*, engine::Key> keys[] = {
+      {"back", engine::Key::Back}, {"menu", engine::Key::Menu}, {"other", engine::Key::Other}};
+  for (const auto& [name, key] : keys) {
+    if (word == name) return key;
+  }
+  throw HarnessError("unknown key '" + word + "' (back, menu, other)");
+}
+
+// "+MS" or "-MS" moved from the wall clock's time, refused where the sum overflows.
+std::int64_t moved_clock(const std::string& change, std::int64_t now) {
+  const std::string digits = change.substr(1);
+  if (digits.empty() || digits[0] == '-' || digits[0] == '+') throw HarnessError("bad clock change '" + change + "'");
+  const std::int64_t delta = parse_integer(digits, "clock change");
+  std::int64_t moved = 0;
+  const bool overflow =
+      change[0] == '+' ? __builtin_add_overflow(now, delta, &moved) : __builtin_sub_overflow(now, delta, &moved);
+  if (overflow) throw HarnessError("clock change '" + change + "' goes past the end of time");
+  return moved;
+}
+
+struct ScriptContext {
+  Harness& harness;
+  std::ostream& out;
+};
+
+using Args = std::span<const std::string>;
+using ScriptVerb = Verb<ScriptContext>;
+
+constexpr ScriptVerb kVerbs[] = {
+    {"wait", 1, 1, "MS", "advance virtual time, handling every timer, tween, frame and answer due (at most a day)",
+     [](ScriptContext& c, Args a) { c.harness.wait(parse_integer(a[0], "duration")); }},
+    {"tap", 1, 1, "NAME", "press and release at the centre of element NAME of the current screen",
+     [](ScriptContext& c, Args a) { c.harness.tap(a[0]); }},
+    {"down", 1, 1, "NAME", "press only, at the centre of NAME", [](ScriptContext& c, Args a) { c.harness.down(a[0]); }},
+    {"up", 1, 1, "NAME", "release only, at the centre of NAME", [](ScriptContext& c, Args a) { c.harness.up(a[0]); }},
+    {"press", 2, 2, "X Y", "pointer down at design coordinates (1280 x 720)",
+     [](ScriptContext& c, Args a) { c.harness.press(parse_point(a)); }},
+    {"move", 2, 2, "X Y", "pointer move at design coordinates",
+     [](ScriptContext& c, Args a) { c.harness.move(parse_point(a)); }},
+    {"release", 2, 2, "X Y", "pointer up at design coordinates",
+     [](ScriptContext& c, Args a) { c.harness.release(parse_point(a)); }},
+    {"key", 1, 1, "back|menu|other", "a key-down event of the app",
+     [](ScriptContext& c, Args a) { c.harness.key(parse_key(a[0])); }},
+    {"deactivate", 0, 0, "", "the app loses the foreground", [](ScriptContext& c, Args) { c.harness.deactivate(); }},
+    {"activate", 0, 0, "", "the app regains the foreground", [](ScriptContext& c, Args) { c.harness.activate(); }},
+    {"random", 2, kAnyCount, "PURPOSE U...", "queue values in [0, 1) for draws of PURPOSE (deck, doubleup, wheel, reminder)",
+     [](ScriptContext& c, Args a) {
+       const platform::RandomPurpose purpose = parse_purpose(a[0]);
+       for (const std::string& word : a.subspan(1)) {
+         const double u = parse_number(word, "random value");
+         if (!(u >= 0 && u < 1)) throw HarnessError("random value '" + word + "' is not in [0, 1)");
+         c.harness.random().queue(purpose, u);
+       }
+     }},
+    {"cards", 1, kAnyCount, "CODE...", "the next deck draws take exactly these card codes",
+     [](ScriptContext& c, Args a) {
+       std::vector<int> codes;
+       for (const std::string& word : a) {
+         const std::int64_t code = parse_integer(word, "card code");
+         if (code < 1 || code > 53) throw HarnessError("card code '" + word + "' is not between 1 and 53");
+         codes.push_back(static_cast<int>(code));
+       }
+       c.harness.random().queue_cards(codes);
+     }},
+    {"answer", 1, kAnyCount, "SERVICE WHAT [ARGS...]", "an outside service answers (see below)",
+     [](ScriptContext& c, Args a) { c.harness.answer(a[0], std::vector<std::string>(a.begin() + 1, a.end())); }},
+    {"clock", 1, 1, "EPOCH_MS|+MS|-MS", "set or move the wall clock without moving virtual time (years 1 to 9999)",
+     [](ScriptContext& c, Args a) {
+       const bool move = a[0][0] == '+' || a[0][0] == '-';
+       c.harness.set_wall_clock(move ? moved_clock(a[0], c.harness.wall_clock().epoch_ms())
+                                     : parse_integer(a[0], "epoch time"));
+     }},
+    {"restart", 0, 0, "", "the process ends as if killed; a new run starts on the same data",
+     [](ScriptContext& c, Args) { c.harness.restart(); }},
+    {"dump", 0, kAnyCount, "[NAME...]",
+     "one line of JSON: t, screen, fields, profile, disk, elements, timers, sounds and calls\n"
+     "                          since the last dump, reminders (fire dates in UTC), opened; it changes no state",
+     [](ScriptContext& c, Args a) {
+       c.out << c.harness.dump(std::vector<std::string>(a.begin(), a.end())).dump() << '\n';
+     }},
+};
+
 }  // namespace
 
 void run_script_line(const std::string& line, Harness& harness, std::ostream& out) {
   const std::vector<std::string> words = split_words(line);
   if (words.empty()) return;
-  const std::string& command = words[0];
-  if (harness.ended() && command != "dump" && command != "restart") {
+  if (harness.ended() && words[0] != "dump" && words[0] != "restart") {
     throw HarnessError("the app has quit; only 'dump' and 'restart' can follow");
   }
-  if (command == "wait") {
-    expect_count(words, 2, "wait MS");
-    harness.wait(parse_integer(words[1], "duration"));
-  } else if (command == "tap" || command == "down" || command == "up") {
-    expect_count(words, 2, "tap|down|up NAME");
-    if (command == "tap") harness.tap(words[1]);
-    if (command == "down") harness.down(words[1]);
-    if (command == "up") harness.up(words[1]);
-  } else if (command == "press") {
-    harness.press(parse_point(words, "press X Y"));
-  } else if (command == "move") {
-    harness.move(parse_point(words, "move X Y"));
-  } else if (command == "release") {
-    harness.release(parse_point(words, "release X Y"));
-  } else if (command == "key") {
-    expect_count(words, 2, "key back|menu|other");
-    if (words[1] == "back") harness.key(engine::Key::Back);
-    else if (words[1] == "menu") harness.key(engine::Key::Menu);
-    else if (words[1] == "other") harness.key(engine::Key::Other);
-    else throw HarnessError("unknown key '" + words[1] + "' (back, menu, other)");
-  } else if (command == "deactivate" || command == "activate") {
-    expect_count(words, 1, "deactivate | activate");
-    command == "deactivate" ? harness.deactivate() : harness.activate();
-  } else if (command == "random") {
-    if (words.size() < 3) throw HarnessError("usage: random PURPOSE U...");
-    const platform::RandomPurpose purpose = parse_purpose(words[1]);
-    for (size_t i = 2; i < words.size(); ++i) {
-      const double u = parse_number(words[i], "random value");
-      if (!(u >= 0 && u < 1)) throw HarnessError("random value '" + words[i] + "' is not in [0, 1)");
-      harness.random().queue(purpose, u);
-    }
-  } else if (command == "cards") {
-    if (words.size() < 2) throw HarnessError("usage: cards CODE...");
-    std::vector<int> codes;
-    for (size_t i = 1; i < words.size(); ++i) {
-      const std::int64_t code = parse_integer(words[i], "card code");
-      if (code < 1 || code > 53) throw HarnessError("card code '" + words[i] + "' is not between 1 and 53");
-      codes.push_back(static_cast<int>(code));
-    }
-    harness.random().queue_cards(codes);
-  } else if (command == "answer") {
-    if (words.size() < 2) throw HarnessError("usage: answer SERVICE WHAT [ARGS...]");
-    harness.answer(words[1], std::vector<std::string>(words.begin() + 2, words.end()));
-  } else if (command == "clock") {
-    expect_count(words, 2, "clock EPOCH_MS | clock +MS | clock -MS");
-    if (words[1][0] == '+' || words[1][0] == '-') {
-      const std::string digits = words[1].substr(1);
-      if (digits.empty() || digits[0] == '-' || digits[0] == '+') throw HarnessError("bad clock change '" + words[1] + "'");
-      const std::int64_t delta = parse_integer(digits, "clock change");
-      std::int64_t moved = 0;
-      const std::int64_t now = harness.wall_clock().epoch_ms();
-      const bool overflow = words[1][0] == '+' ? __builtin_add_overflow(now, delta, &moved)
-                                               : __builtin_sub_overflow(now, delta, &moved);
-      if (overflow) throw HarnessError("clock change '" + words[1] + "' goes past the end of time");
-      harness.wall_clock().set(moved);
-    } else {
-      harness.wall_clock().set(parse_integer(words[1], "epoch time"));
-    }
-  } else if (command == "restart") {
-    expect_count(words, 1, "restart");
-    harness.restart();
-  } else if (command == "dump") {
-    out << harness.dump(std::vector<std::string>(words.begin() + 1, words.end())).dump() << '\n';
-  } else {
-    throw HarnessError("unknown command '" + command + "'");
-  }
+  ScriptContext context{harness, out};
+  run_verb<ScriptContext>(kVerbs, "", "command", context, words);
 }
 
 std::optional<ScriptFailure> run_script(std::istream& script, Harness& harness, std::ostream& out) {
@@ -152,27 +168,11 @@ std::string script_help(const Harness* harness) {
 Runs the game headless on virtual time, one command per line. Blank lines and lines
 starting with '#' are skipped. A bad line stops the run with exit status 2.
 
-  wait MS                 advance virtual time, handling every timer, tween, frame and answer due
-  tap NAME                press and release at the centre of element NAME of the current screen
-  down NAME | up NAME     press only, release only, at the centre of NAME
-  press X Y | move X Y | release X Y
-                          pointer events at design coordinates (1280 x 720)
-  key back|menu|other     a key-down event of the app
-  deactivate | activate   the app loses or regains the foreground
-  random PURPOSE U...     queue values in [0, 1) for draws of PURPOSE (deck, doubleup, wheel, reminder)
-  cards CODE...           the next deck draws take exactly these card codes
-  answer SERVICE WHAT ... an outside service answers (see below)
-  clock EPOCH_MS | clock +MS | clock -MS
-                          set or move the wall clock without moving virtual time
-  restart                 the process ends as if killed; a new run starts on the same data
-  dump [NAME...]          one line of JSON: t, screen, fields, profile, disk, elements, timers,
-                          sounds (started since the last dump), calls (service calls since the last dump),
-                          reminders (held by the scheduler, fire dates in UTC), opened (addresses opened)
-
-answers:
 )";
+  text += verb_help<ScriptContext>(kVerbs, "");
+  text += "\nanswers:\n";
   if (harness) {
-    for (const auto& usage : harness->answer_usage()) text += "  answer " + usage + "\n";
+    for (const auto& help : harness->answer_help()) text += help;
   }
   return text;
 }

@@ -70,12 +70,13 @@ void EventLoop::advance_to(Millis until) {
     std::optional<Millis> tween = tweens_.next_end();
     std::optional<Millis> frame;
     if (animating()) frame = next_frame_after(std::max(now_, last_frame_));
-    Millis next = until + 1;
-    if (timer) next = std::min(next, *timer);
-    if (tween) next = std::min(next, *tween);
-    if (frame) next = std::min(next, *frame);
-    if (next > until) break;
-    now_ = std::max(now_, next);
+    // No "until + 1" sentinel: at the end of time it would wrap around and never stop.
+    std::optional<Millis> next;
+    for (const std::optional<Millis>& due : {timer, tween, frame}) {
+      if (due && (!next || *due < *next)) next = due;
+    }
+    if (!next || *next > until) break;
+    now_ = std::max(now_, *next);
     if (timer && *timer <= now_) {
       timers_.fire_next_due(now_);
     } else if (tween && *tween <= now_) {

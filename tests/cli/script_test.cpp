@@ -67,6 +67,15 @@ TEST(Script, ABadLineStopsTheRunWithItsNumberAndNothingAfterItRuns) {
       {"key home\ndump\n", "line 1: unknown key 'home'"},
       {"answer nobody yes\ndump\n", "line 1: unknown service 'nobody'"},
       {"wait 2500\ntap login\ntap jokers_wild\ncards 53 53\ntap deal\nwait 300\ndump\n", "line 6: card 53 is not in the deck"},
+      {"wait 9223372036854775807\ndump\n", "line 1: cannot wait more than 86400000 ms in one step"},
+      {"wait 86400001\ndump\n", "line 1: cannot wait more than 86400000 ms"},
+      {"clock -9223372036854775807\ndump\n", "line 1: wall-clock time -9223370238093175807 is outside"},
+      {"clock 253402300800000\ndump\n", "line 1: wall-clock time 253402300800000 is outside"},
+      {"tap\ndump\n", "line 1: usage: tap NAME"},
+      {"activate now\ndump\n", "line 1: usage: activate"},
+      {"answer video\ndump\n", "line 1: usage: answer video started|finished|reward|available|supported|ios ..."},
+      {"answer video reward fail extra\ndump\n", "line 1: usage: answer video reward NAME AMOUNT | reward fail"},
+      {"answer signin maybe\ndump\n", "line 1: unknown signin answer 'maybe' (ok, fail, other)"},
   };
   for (const auto& c : cases) {
     testing::TempDir data;
@@ -80,6 +89,15 @@ TEST(Script, ABadLineStopsTheRunWithItsNumberAndNothingAfterItRuns) {
 TEST(Script, BadOptionsAreRefused) {
   for (const char* args : {"script -", "script - --data-dir", "script - --data-dir /tmp --seed x", "script - --bogus"}) {
     EXPECT_EQ(run_cli(args, "").status, 2) << args;
+  }
+}
+
+TEST(Script, AStartTimeOutsideTheCalendarIsRefused) {
+  for (const char* now : {"-9223372036854775808", "9223372036854775807", "-62135596800001"}) {
+    testing::TempDir data;
+    const CliRun run = run_cli("script - --data-dir " + data.path() + " --now " + now, "dump\n");
+    EXPECT_EQ(run.status, 2) << now;
+    EXPECT_NE(run.err.find("is outside -62135596800000 to 253402300799999"), std::string::npos) << run.err;
   }
 }
 

@@ -1,6 +1,7 @@
 // The event loop: posted work, frames only while something moves, and the next wake-up time.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "engine/event_loop.h"
@@ -52,6 +53,17 @@ TEST(EventLoop, ATimerStartedByATickInTheSameAdvanceStillFiresOnTime) {
   first.start();
   loop.advance_by(1000);
   EXPECT_EQ(fired, std::vector<Millis>{251});
+}
+
+TEST(EventLoop, AdvancingToTheLastMomentHandlesWhatIsDueAndStops) {
+  EventLoop loop;
+  int ticks = 0;
+  Timer& once = loop.timers().create("once", 500, 1);
+  once.on_tick.attach("count", [&] { ++ticks; });
+  once.start();
+  loop.advance_to(std::numeric_limits<Millis>::max());
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(loop.now(), std::numeric_limits<Millis>::max());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // libFuzzer target: the headless driver's script language on any text, run against the real game.
-// A bad line must come back as a script failure; nothing may crash, hang or trip a sanitizer. Scripts
-// that ask for a great deal of virtual time are passed over: waiting is the driver's job, not a fault.
+// A bad line must come back as a script failure; nothing may crash, hang or trip a sanitizer. Waits
+// the driver refuses (negative, past its one-step limit, past the end of time) are fuzzed like any
+// other word; only scripts whose accepted waits add up to a great deal of virtual time are passed
+// over, since waiting is the driver's job, not a fault.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,16 +19,17 @@ namespace {
 
 constexpr std::int64_t kMaxVirtualMs = 45 * 60 * 1000;  // the 40-minute countdown and a little more
 
-// The sum of the script's waits, or -1 if one cannot be read as a small number.
+// The sum of the script's waits that the driver would carry out.
 std::int64_t virtual_time_asked(const std::string& script) {
   std::istringstream lines(script);
   std::int64_t total = 0;
   for (std::string line; std::getline(lines, line);) {
     std::istringstream words(line);
-    std::string command, amount;
+    std::string command;
+    long long amount = 0;
     if (!(words >> command) || command != "wait" || !(words >> amount)) continue;
-    if (amount.size() > 9) return -1;
-    total += std::strtoll(amount.c_str(), nullptr, 10);
+    if (amount > 0 && amount <= brightdraw::cli::kLongestWait) total += amount;
+    if (total > kMaxVirtualMs) break;
   }
   return total;
 }
@@ -53,8 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string script(reinterpret_cast<const char*>(data), size);
-  const std::int64_t asked = virtual_time_asked(script);
-  if (asked < 0 || asked > kMaxVirtualMs) return -1;
+  if (virtual_time_asked(script) > kMaxVirtualMs) return -1;
 
   // Every run starts from no profile, as a first start does.
   for (const auto& entry : std::filesystem::directory_iterator(data_dir())) std::filesystem::remove_all(entry.path());

@@ -1,0 +1,17 @@
+// The wall-clock times the driver and its tools accept: 0001-01-01 to 9999-12-31 UTC. Inside it the
+// calendar code has room for a time zone's offset and a reminder's days without overflowing, and a
+// date prints with four digits of year.
+#pragma once
+
+#include <cstdint>
+
+namespace brightdraw::cli {
+
+inline constexpr std::int64_t kEarliestEpochMs = -62'135'596'800'000;
+inline constexpr std::int64_t kLatestEpochMs = 253'402'300'799'999;
+
+[[nodiscard]] constexpr bool in_calendar_range(std::int64_t epoch_ms) {
+  return epoch_ms >= kEarliestEpochMs && epoch_ms <= kLatestEpochMs;
+}
+
+}  // namespace brightdraw::cli
