@@ -4,12 +4,11 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace brightdraw::app {
 
@@ -42,7 +41,7 @@ nlohmann::json parse_object(const std::string& path, const std::string& text) {
   std::set<std::string> keys;
   std::optional<std::string> repeated;
   const nlohmann::json::parser_callback_t note_keys = [&](int depth, nlohmann::json::parse_event_t event,
-                                                           nlohmann::json& parsed) {
+                                                          nlohmann::json& parsed) {
     if (event == nlohmann::json::parse_event_t::key && depth == 1 && !keys.insert(parsed.get<std::string>()).second) {
       repeated = repeated.value_or(parsed.get<std::string>());
     }

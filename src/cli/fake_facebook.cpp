@@ -81,7 +81,9 @@ bool FakeFacebook::answer_login(const platform::FacebookLogin& login) {
 
 bool FakeFacebook::answer_share(const platform::FacebookShare& share) { return answer_oldest(loop_, shares_, share); }
 
-bool FakeFacebook::answer_friends(const std::optional<std::vector<std::string>>& ids) { return answer_oldest(loop_, graphs_, ids); }
+bool FakeFacebook::answer_friends(const std::optional<std::vector<std::string>>& ids) {
+  return answer_oldest(loop_, graphs_, ids);
+}
 
 bool FakeFacebook::answer_invite(const std::optional<platform::FacebookInvite>& invite) {
   return answer_oldest(loop_, invites_, invite);
@@ -96,10 +98,12 @@ void need(bool answered, const char* what) {
 }
 
 void login(Harness& h, Args a) {
-  if (a[0] != "ok" && a[0] != "fail" && a[0] != "cancel") throw HarnessError("usage: answer facebook login ok|fail|cancel [ERROR...]");
+  if (a[0] != "ok" && a[0] != "fail" && a[0] != "cancel")
+    throw HarnessError("usage: answer facebook login ok|fail|cancel [ERROR...]");
   std::string error;
   for (const std::string& word : a.subspan(1)) error += (error.empty() ? "" : " ") + word;
-  need(h.facebook().answer_login({.success = a[0] == "ok", .user_cancelled = a[0] == "cancel", .error = error}), "login");
+  need(h.facebook().answer_login({.success = a[0] == "ok", .user_cancelled = a[0] == "cancel", .error = error}),
+       "login");
 }
 
 void share(Harness& h, Args a) {

@@ -34,7 +34,8 @@ void report(Harness& h, std::span<const std::string>) {
 }
 
 constexpr Verb<Harness> kSignInAnswers[] = {
-    {"ok", 0, 0, "", "the game-services client reports: signed in", report<platform::GameServicesResponse::SignInSucceeded>},
+    {"ok", 0, 0, "", "the game-services client reports: signed in",
+     report<platform::GameServicesResponse::SignInSucceeded>},
     {"fail", 0, 0, "", "sign-in failed", report<platform::GameServicesResponse::SignInFailed>},
     {"other", 0, 0, "", "another code", report<platform::GameServicesResponse::Other>},
 };

@@ -20,7 +20,8 @@ class FakeInterstitialAds final : public platform::InterstitialAds {
   bool is_loaded() override { return loaded_; }
   void show() override;
 
-  // An event for the game, through the loop (a loaded report also makes an advert ready); false when no handler is attached.
+  // An event for the game, through the loop (a loaded report also makes an advert ready); false when no handler is
+  // attached.
   bool answer(platform::AdEvent event);
 
  private:

@@ -26,8 +26,8 @@ class FakeVideo final : public platform::RewardedVideo {
   void show_video(const std::string& zone) override;
   std::string reward_name(const std::string& zone) override;
 
-  // Events, as the network sends them, handed to the game through the loop; false when no handlers were set (or, for the started and
-  // finished events, no video is playing).
+  // Events, as the network sends them, handed to the game through the loop; false when no handlers were set (or, for
+  // the started and finished events, no video is playing).
   bool start(bool success);
   bool finish(bool success);
   // The reward's name becomes the zone's reward name, as the network would report it.

@@ -77,7 +77,8 @@ void Harness::restart() { boot(); }
 
 void Harness::wait(engine::Millis ms) {
   if (ms < 0) throw HarnessError("cannot wait a negative time");
-  if (ms > kLongestWait) throw HarnessError("cannot wait more than " + std::to_string(kLongestWait) + " ms in one step");
+  if (ms > kLongestWait)
+    throw HarnessError("cannot wait more than " + std::to_string(kLongestWait) + " ms in one step");
   loop_->advance_by(ms);
 }
 

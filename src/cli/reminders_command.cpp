@@ -42,8 +42,8 @@ int reminders_command(Args args) {
   if (data_dir.empty()) return error("--data-dir DIR is required", 2);
   std::error_code failed;
   if (!std::filesystem::is_directory(data_dir, failed)) {
-    return error(escape_controls(data_dir) + (std::filesystem::exists(data_dir, failed) ? " is not a directory"
-                                                                                         : " does not exist"),
+    return error(escape_controls(data_dir) +
+                     (std::filesystem::exists(data_dir, failed) ? " is not a directory" : " does not exist"),
                  1);
   }
   // No file yet: the game has scheduled nothing in this directory.

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <span>
+#include <sstream>
 #include <vector>
 
 #include "cli/verb_table.h"
@@ -95,7 +95,8 @@ constexpr ScriptVerb kVerbs[] = {
      [](ScriptContext& c, Args a) { c.harness.key(parse_key(a[0])); }},
     {"deactivate", 0, 0, "", "the app loses the foreground", [](ScriptContext& c, Args) { c.harness.deactivate(); }},
     {"activate", 0, 0, "", "the app regains the foreground", [](ScriptContext& c, Args) { c.harness.activate(); }},
-    {"random", 2, kAnyCount, "PURPOSE U...", "queue values in [0, 1) for draws of PURPOSE (deck, doubleup, wheel, reminder)",
+    {"random", 2, kAnyCount, "PURPOSE U...",
+     "queue values in [0, 1) for draws of PURPOSE (deck, doubleup, wheel, reminder)",
      [](ScriptContext& c, Args a) {
        const platform::RandomPurpose purpose = parse_purpose(a[0]);
        for (const std::string& word : a.subspan(1)) {

@@ -19,7 +19,7 @@ template <typename Context>
 struct Verb {
   std::string_view word;
   std::size_t min_args;
-  std::size_t max_args;  // kAnyCount: no upper bound
+  std::size_t max_args;   // kAnyCount: no upper bound
   std::string_view args;  // the arguments as the usage shows them; empty when there are none
   std::string_view help;
   void (*run)(Context& context, std::span<const std::string> args);
@@ -66,7 +66,7 @@ std::string verb_help(std::span<const Verb<Context>> table, std::string_view pre
   for (const Verb<Context>& verb : table) {
     std::string line = "  " + verb_usage(prefix, verb);
     line += line.size() + 2 <= kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
-                                      : "\n" + std::string(kHelpColumn, ' ');
+                                           : "\n" + std::string(kHelpColumn, ' ');
     text += line + std::string(verb.help) + "\n";
   }
   return text;

@@ -1,11 +1,12 @@
 // The configuration file as a mistaken or hostile hand writes it: every mistake stops the start with
 // a message that names the key, escaped, and says what would be right.
+#include "app/config.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
-#include "app/config.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {

@@ -2,10 +2,9 @@
 // with or without dumps in between.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "cli/harness.h"
 #include "cli/script_runner.h"

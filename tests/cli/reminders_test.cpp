@@ -1,29 +1,15 @@
 // brightdraw-cli reminders on what a data directory may hold: nothing, a file instead of a
 // directory, a hand-edited reminder file with terminal controls or an impossible date.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "support/temp_dir.h"
+#include "cli/cli_run.h"
 
 namespace brightdraw {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun reminders(const std::string& args) {
-  testing::TempDir scratch;
-  const std::string command = std::string(BRIGHTDRAW_CLI) + " reminders " + args + " > " + scratch.file("out") +
-                              " 2> " + scratch.file("err");
-  const int raw = std::system(command.c_str());
-  return {WEXITSTATUS(raw), testing::read_file(scratch.file("out")), testing::read_file(scratch.file("err"))};
-}
+CliRun reminders(const std::string& args) { return run_cli("reminders " + args, ""); }
 
 std::string reminder_file(const std::string& code, const std::string& title, const std::string& fire_epoch_ms) {
   return R"({"reminders": [{"code": ")" + code + R"(", "title": ")" + title +

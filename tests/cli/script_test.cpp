@@ -1,34 +1,15 @@
 // brightdraw-cli script as a player of scripts sees it: the walk through every screen, and bad lines.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
-#include "support/temp_dir.h"
+#include "cli/cli_run.h"
 
 namespace brightdraw {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs brightdraw-cli with `script` on its standard input.
-CliRun run_cli(const std::string& args, const std::string& script) {
-  testing::TempDir scratch;
-  testing::write_file(scratch.file("in"), script);
-  const std::string command = std::string(BRIGHTDRAW_CLI) + " " + args + " < " + scratch.file("in") + " > " +
-                              scratch.file("out") + " 2> " + scratch.file("err");
-  const int raw = std::system(command.c_str());
-  return {WEXITSTATUS(raw), testing::read_file(scratch.file("out")), testing::read_file(scratch.file("err"))};
-}
 
 std::vector<nlohmann::json> dumps(const std::string& out) {
   std::vector<nlohmann::json> lines;
@@ -66,7 +47,8 @@ TEST(Script, ABadLineStopsTheRunWithItsNumberAndNothingAfterItRuns) {
       {"cards 54\ndump\n", "line 1: card code '54' is not between 1 and 53"},
       {"key home\ndump\n", "line 1: unknown key 'home'"},
       {"answer nobody yes\ndump\n", "line 1: unknown service 'nobody'"},
-      {"wait 2500\ntap login\ntap jokers_wild\ncards 53 53\ntap deal\nwait 300\ndump\n", "line 6: card 53 is not in the deck"},
+      {"wait 2500\ntap login\ntap jokers_wild\ncards 53 53\ntap deal\nwait 300\ndump\n",
+       "line 6: card 53 is not in the deck"},
       {"wait 9223372036854775807\ndump\n", "line 1: cannot wait more than 86400000 ms in one step"},
       {"wait 86400001\ndump\n", "line 1: cannot wait more than 86400000 ms"},
       {"clock -9223372036854775807\ndump\n", "line 1: wall-clock time -9223370238093175807 is outside"},

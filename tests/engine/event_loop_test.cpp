@@ -1,10 +1,10 @@
 // The event loop: posted work, frames only while something moves, and the next wake-up time.
+#include "engine/event_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <thread>
-
-#include "engine/event_loop.h"
 
 namespace brightdraw::engine {
 namespace {
