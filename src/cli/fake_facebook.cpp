@@ -98,8 +98,7 @@ void need(bool answered, const char* what) {
 }
 
 void login(Harness& h, Args a) {
-  if (a[0] != "ok" && a[0] != "fail" && a[0] != "cancel")
-    throw HarnessError("usage: answer facebook login ok|fail|cancel [ERROR...]");
+  if (a[0] != "ok" && a[0] != "fail" && a[0] != "cancel") throw WrongWords{};
   std::string error;
   for (const std::string& word : a.subspan(1)) error += (error.empty() ? "" : " ") + word;
   need(h.facebook().answer_login({.success = a[0] == "ok", .user_cancelled = a[0] == "cancel", .error = error}),
@@ -108,7 +107,7 @@ void login(Harness& h, Args a) {
 
 void share(Harness& h, Args a) {
   if ((a[0] != "made" && a[0] != "cancelled") || (a[0] == "made" && a.size() > 1)) {
-    throw HarnessError("usage: answer facebook share made|cancelled [true|false]");
+    throw WrongWords{};
   }
   platform::FacebookShare answer;
   if (a[0] == "cancelled") answer.cancel = a.size() == 1 || yes_or_no(a[1], "true", "false");

@@ -85,10 +85,10 @@ void started_or_finished(bool started, Harness& h, Args a) {
 void reward(Harness& h, Args a) {
   bool sent = false;
   if (a[0] == "fail") {
-    if (a.size() != 1) throw HarnessError("usage: answer video reward NAME AMOUNT | reward fail");
+    if (a.size() != 1) throw WrongWords{};
     sent = h.video().reward(false, "", 0);
   } else {
-    if (a.size() != 2) throw HarnessError("usage: answer video reward NAME AMOUNT | reward fail");
+    if (a.size() != 2) throw WrongWords{};
     std::int32_t amount = 0;
     const std::string& text = a[1];
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);

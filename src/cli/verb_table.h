@@ -15,6 +15,9 @@ namespace brightdraw::cli {
 
 inline constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
 
+// Thrown by a handler whose words do not fit its usage; reported with the usage from the table.
+struct WrongWords {};
+
 template <typename Context>
 struct Verb {
   std::string_view word;
@@ -49,10 +52,12 @@ void run_verb(std::span<const Verb<Context>> table, std::string_view prefix, std
   for (const Verb<Context>& verb : table) {
     if (verb.word != words[0]) continue;
     const std::span<const std::string> args = words.subspan(1);
-    if (args.size() < verb.min_args || args.size() > verb.max_args) {
+    try {
+      if (args.size() < verb.min_args || args.size() > verb.max_args) throw WrongWords{};
+      verb.run(context, args);
+    } catch (const WrongWords&) {
       throw HarnessError("usage: " + verb_usage(prefix, verb));
     }
-    verb.run(context, args);
     return;
   }
   throw HarnessError("unknown " + std::string(what) + " '" + words[0] + "' (" + verb_words(table, ", ") + ")");
