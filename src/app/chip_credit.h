@@ -1,5 +1,5 @@
 // The one rule every reward uses to add chips: X is added to "score" and the profile written at once;
-// if a table is showing, X is also added to its `score1` and `score` alike.
+// if a table is showing, X is also added to its `score1` and `score` alike. Balances stop at kMaxChips.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace brightdraw::bonus {
 
@@ -23,10 +24,22 @@ std::vector<std::string> merge_ids(std::vector<std::string> stored, const std::v
   return stored;
 }
 
-int remove_ids(std::vector<std::string>& ids, const std::vector<std::string>& others) {
-  const auto before = ids.size();
-  std::erase_if(ids, [&](const std::string& id) { return std::find(others.begin(), others.end(), id) != others.end(); });
-  return static_cast<int>(before - ids.size());
+std::vector<std::string> remove_ids(std::vector<std::string>& ids, const std::vector<std::string>& others) {
+  const std::unordered_set<std::string> other_set(others.begin(), others.end());
+  const auto listed = [&](const std::string& id) { return other_set.contains(id); };
+  std::vector<std::string> removed;
+  std::copy_if(ids.begin(), ids.end(), std::back_inserter(removed), listed);
+  std::erase_if(ids, listed);
+  return removed;
+}
+
+std::vector<std::string> without_repeats(std::vector<std::string> ids) {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> kept;
+  for (std::string& id : ids) {
+    if (seen.insert(id).second) kept.push_back(std::move(id));
+  }
+  return kept;
 }
 
 }  // namespace brightdraw::bonus

@@ -14,7 +14,10 @@ namespace brightdraw::bonus {
 // `inviteDuplication_ChkingfN`: `added` appended to `stored`, sorted, exact duplicates dropped.
 [[nodiscard]] std::vector<std::string> merge_ids(std::vector<std::string> stored, const std::vector<std::string>& added);
 
-// Removes from `ids` every entry that `others` holds; returns how many went.
-int remove_ids(std::vector<std::string>& ids, const std::vector<std::string>& others);
+// Removes from `ids` every entry that `others` holds; returns the entries that went, in order.
+std::vector<std::string> remove_ids(std::vector<std::string>& ids, const std::vector<std::string>& others);
+
+// `ids` with every repeat of an earlier entry dropped, the order kept.
+[[nodiscard]] std::vector<std::string> without_repeats(std::vector<std::string> ids);
 
 }  // namespace brightdraw::bonus

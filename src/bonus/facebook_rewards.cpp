@@ -3,6 +3,7 @@
 // screen that shows when they come.
 #include "bonus/facebook_rewards.h"
 
+#include "app/chip_arithmetic.h"
 #include "app/popup_tweens.h"
 #include "app/screen_controller.h"
 #include "bonus/day_number.h"
@@ -45,6 +46,8 @@ void FacebookRewards::setup_lobby() {
   installed_array_.clear();
   invite_Array_.clear();
   if (!fbObject_->text_list("array")) fbObject_->set("array", std::vector<std::string>{});
+  // A reward check cut short by a kill: its friends are counted, so they leave the list now.
+  if (!counted_ids().empty()) save_ids(stored_ids());
 
   client().init(game_.config().facebook_app_id, true);
   arm_page_buttons(lobby);
@@ -174,24 +177,36 @@ void FacebookRewards::check_daily_rewards() {
   }
 }
 
+// A share counts toward the day's twenty when it is paid (at its claim), so a share whose panel is
+// never claimed, or that comes while one is already offered, neither pays nor uses up the day.
 void FacebookRewards::errorHandler(const platform::FacebookShare& answer) {
   if (answer.cancel.has_value()) return;
-  app::KeyValueStore& profile = game_.mySO();
-  profile.set("share_number", profile.number("share_number").value_or(0) + 1);  // saved by the claim's write
+  // Two dialogs opened before the twentieth claim: the later one finds the day used up.
+  check_daily_rewards();
+  if (game_.mySO().number("share_number").value_or(0) >= kRewardedSharesPerDay) {
+    no_chips_by_share_on_facebook();
+    return;
+  }
   got_chips_by_share_on_facebook();
 }
 
 void FacebookRewards::got_chips_by_share_on_facebook() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
+  // An earlier claim's timer would hide this new offer before it could be claimed.
+  game_.timers().get("tim_share_coins").stop();
+  coins_at_rest(stage->get("coins_for_claim_for_share"));
   app::pop_up(game_.tweens(), stage->get("faceboookshare_freechips"));
   on_tap(*stage, "claim_1", "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
 }
 
 void FacebookRewards::faceboookshare_freechips_claim_fun() {
   engine::Stage& stage = game_.current_stage();
+  app::KeyValueStore& profile = game_.mySO();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
+  check_daily_rewards();
+  profile.set("share_number", profile.number("share_number").value_or(0) + 1);  // saved by the credit's write
   credit_reward(game_, kShareReward);
   game_.timers().get("tim_share_coins").restart();
   coins_shown(stage.get("coins_for_claim_for_share"));
@@ -245,25 +260,30 @@ void FacebookRewards::facebookIDRecieved(const std::optional<std::vector<std::st
 void FacebookRewards::inviteFriends_install_ChkingfN() {
   invite_Array_ = stored_ids();
   if (invite_Array_.empty()) return;
-  const int rewarded = remove_ids(invite_Array_, installed_array_);
-  app::KeyValueStore& profile = game_.mySO();
-  profile.set("invite_rewards", profile.number("invite_rewards").value_or(0) + rewarded);
+  const std::vector<std::string> found = remove_ids(invite_Array_, installed_array_);
+  if (!found.empty()) {
+    app::KeyValueStore& profile = game_.mySO();
+    const auto rewarded = static_cast<std::int64_t>(found.size());
+    profile.set("invite_rewards", app::saturating_add(profile.number("invite_rewards").value_or(0), rewarded));
+    std::vector<std::string> counted = counted_ids();
+    counted.insert(counted.end(), found.begin(), found.end());
+    profile.set(kCountedInvites, counted);
+  }
   save_ids(invite_Array_);
-  profile.write();
 }
 
 void FacebookRewards::onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer) {
   if (!answer) return;
   invite_Array_ = answer->recipients;
-  inviteDuplication_ChkingfN();
-  // A friend who already plays when invited never earns a reward.
-  std::vector<std::string> ids = stored_ids();
+  std::vector<std::string> ids = inviteDuplication_ChkingfN();
+  // A friend who already plays when invited never earns a reward. One write for the merge and this:
+  // a kill between two would leave such a friend listed, to be paid at the next check.
   remove_ids(ids, installed_array_);
   save_ids(ids);
 }
 
-void FacebookRewards::inviteDuplication_ChkingfN() {
-  save_ids(merge_ids(stored_ids(), invite_Array_));
+std::vector<std::string> FacebookRewards::inviteDuplication_ChkingfN() const {
+  return merge_ids(stored_ids(), invite_Array_);
 }
 
 void FacebookRewards::invite_freechips_fun() {
@@ -281,7 +301,7 @@ void FacebookRewards::faceboookinvite_freechips_claim_fun() {
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   const std::int64_t friends = profile.number("invite_rewards").value_or(0);
   profile.set("invite_rewards", 0);  // goes to the disk with the credit's write
-  credit_reward(game_, kInviteReward * friends);
+  credit_reward(game_, app::saturating_multiply(kInviteReward, friends));
   game_.timers().get("tim_invite_coins").restart();
   coins_shown(stage.get("coins_for_claim_for_invite"));
   stage.get("claim_2").on_tap.detach("faceboookinvite_freechips_claim_fun");
@@ -308,13 +328,31 @@ void FacebookRewards::onBtnDisconnect() {
 
 std::vector<std::string> FacebookRewards::stored_ids() const {
   if (!fbObject_) return {};
-  return fbObject_->text_list("array").value_or(std::vector<std::string>{});
+  // A list edited by hand may name a friend twice; one friend is one reward.
+  return without_repeats(fbObject_->text_list("array").value_or(std::vector<std::string>{}));
 }
 
-void FacebookRewards::save_ids(const std::vector<std::string>& ids) {
+std::vector<std::string> FacebookRewards::counted_ids() const {
+  return game_.mySO().text_list(kCountedInvites).value_or(std::vector<std::string>{});
+}
+
+// The list never reaches the disk without a friend before the profile that counts that friend:
+// profile (count and counted ids), then the list, then the profile again with the ids let go. A kill
+// anywhere leaves each friend listed, or counted, or both with the id kept, which the next write
+// (at the latest the next lobby entry) resolves; a failed write stops the sequence for a later one.
+void FacebookRewards::save_ids(std::vector<std::string> ids) {
   if (!fbObject_) return;  // opened by the lobby, which every Facebook button is reached through
+  app::KeyValueStore& profile = game_.mySO();
+  const std::vector<std::string> counted = counted_ids();
+  remove_ids(ids, counted);
   fbObject_->set("array", ids);
-  fbObject_->write();
+  if (counted.empty()) {
+    fbObject_->write();
+    return;
+  }
+  if (!profile.write() || !fbObject_->write()) return;
+  profile.set(kCountedInvites, std::vector<std::string>{});
+  profile.write();
 }
 
 void FacebookRewards::dump(nlohmann::json& fields) const {

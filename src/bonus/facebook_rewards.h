@@ -22,6 +22,9 @@ inline constexpr const char* kInviteStore = "Invite_Friends";
 inline constexpr std::int64_t kShareReward = 30;
 inline constexpr std::int64_t kInviteReward = 1000;  // per rewarded friend
 inline constexpr std::int64_t kRewardedSharesPerDay = 20;
+// Profile key: the ids of friends counted in "invite_rewards" that may still be on the invite list
+// on the disk (a kill between the two stores' writes); they are taken off it at the next write.
+inline constexpr const char* kCountedInvites = "invite_rewards_counted";
 
 class FacebookRewards final : public app::Component {
  public:
@@ -55,7 +58,7 @@ class FacebookRewards final : public app::Component {
   void facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids);
   void inviteFriends_install_ChkingfN();
   void onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer);
-  void inviteDuplication_ChkingfN();
+  [[nodiscard]] std::vector<std::string> inviteDuplication_ChkingfN() const;  // the merged list
   void invite_freechips_fun();
   void faceboookinvite_freechips_claim_fun();
   void tim_invite_coins_function();
@@ -74,8 +77,9 @@ class FacebookRewards final : public app::Component {
   // The login is open: marked in the profile at once and the log-out shown. False when it failed.
   bool session_opened(bool success);
   void attach_timer_handlers();
-  [[nodiscard]] std::vector<std::string> stored_ids() const;
-  void save_ids(const std::vector<std::string>& ids);  // "array" set and the invite store written
+  [[nodiscard]] std::vector<std::string> stored_ids() const;  // repeats dropped
+  [[nodiscard]] std::vector<std::string> counted_ids() const;
+  void save_ids(std::vector<std::string> ids);  // "array" set and the invite store written
 
   std::unique_ptr<app::KeyValueStore> fbObject_;
   std::vector<std::string> installed_array_;

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "app/chip_arithmetic.h"
 #include "app/popup_tweens.h"
 #include "app/screen_controller.h"
 #include "bonus/free_chips_page.h"
@@ -102,7 +103,7 @@ void VideoRewards::handleV4VCEvent(bool success, const std::string& name, std::i
   // The name is empty at launch, so the first reward of each run starts the count again.
   if (name != cur_v4vc_name_) resetV4VCCounter();
   // Wraps like the 32-bit count it is rather than overflowing.
-  cur_v4vc_amount_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(cur_v4vc_amount_) + static_cast<std::uint32_t>(amount));
+  cur_v4vc_amount_ = app::saturating_add(cur_v4vc_amount_, amount);
   game_.ports().secure_store->set(kV4vcAmountKey, encode_v4vc_amount(cur_v4vc_amount_));
 }
 

@@ -3,6 +3,7 @@
 #include "table/double_up.h"
 
 
+#include "app/chip_arithmetic.h"
 #include "app/screen_controller.h"
 #include "table/deck.h"
 #include "table/table_layout.h"
@@ -162,7 +163,7 @@ void DoubleUp::tim_rot_shuffl_card_fun() {
   const int code = take_card(small_big_arr, *game_.ports().random, platform::RandomPurpose::DoubleUp);
   stage.get(el::kShufflingCard).hold(code);
   if (call_is_right(double_up_value(code), select_small_big == 1)) {
-    double_win_var *= 2;
+    double_win_var = app::saturating_multiply(double_win_var, std::int64_t{2});
     show_and_play(stage.get(el::kBigSmallWin));
     game_.sounds().effect("small_big_win_sound", game_.run.sound_var);
     select_small_fail = 1;
@@ -211,8 +212,8 @@ void DoubleUp::collect_final_fun() {
   stop_and_disarm_game_timers();
   if (double_up_var == 1) {
     double_win_var -= hand.scr_tmp;
-    game_.run.winning_earned += double_win_var;
-    hand.score += double_win_var;
+    game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, double_win_var);
+    hand.score = app::saturating_add(hand.score, double_win_var);
     table_.show_winning_earned();
     table_.save_score();
     hand.score1 = hand.score;

@@ -7,9 +7,9 @@
 
 namespace brightdraw::table {
 
-int level_mark(int wins) {
-  wins = std::clamp(wins, 0, 10);
-  return wins == 0 ? 1 : 10 * wins;
+int level_mark(std::int64_t wins) {
+  const int marks = static_cast<int>(std::clamp<std::int64_t>(wins, 0, 10));
+  return marks == 0 ? 1 : 10 * marks;
 }
 
 void LevelBar::install(engine::Element& bar) {
@@ -20,10 +20,12 @@ void LevelBar::install(engine::Element& bar) {
   }
 }
 
-void LevelBar::set_still(engine::Element& bar, int levels_between_var) { bar.hold(level_mark(levels_between_var)); }
+void LevelBar::set_still(engine::Element& bar, std::int64_t levels_between_var) {
+  bar.hold(level_mark(levels_between_var));
+}
 
-void LevelBar::play_step(engine::Element& bar, int k) {
-  k = std::clamp(k, 1, 10);
+void LevelBar::play_step(engine::Element& bar, std::int64_t k) {
+  k = std::clamp<std::int64_t>(k, 1, 10);
   stop_at_ = level_mark(k);
   bar.play_from(level_mark(k - 1));
 }

@@ -2,22 +2,25 @@
 // mark of the wins counted so far to the next mark, where it stands still.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/stage.h"
 
 namespace brightdraw::table {
 
-// The mark for k wins towards the next level (0 to 10): picture 1 for 0, else 10 x k.
-[[nodiscard]] int level_mark(int wins);
+// The mark for k wins towards the next level (0 to 10, a stored count outside taken as the nearest):
+// picture 1 for 0, else 10 x k.
+[[nodiscard]] int level_mark(std::int64_t wins);
 
 class LevelBar {
  public:
   // Frame scripts that stop a played bar on its target mark.
   void install(engine::Element& bar);
   // On entering a table: set still on the mark of the wins counted so far.
-  static void set_still(engine::Element& bar, int levels_between_var);
+  static void set_still(engine::Element& bar, std::int64_t levels_between_var);
   // The k-th winning hand since the last level (1 to 10): played from mark k - 1 (picture 1 for the
   // first) up to mark k.
-  void play_step(engine::Element& bar, int k);
+  void play_step(engine::Element& bar, std::int64_t k);
 
  private:
   int stop_at_ = 0;

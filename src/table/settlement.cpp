@@ -1,5 +1,6 @@
 // The settlement of a final hand: the payout, the messages and win displays, the run's counters,
 // the level bar, the saves of the balance, and the end-of-hand reset that readies the next hand.
+#include "app/chip_arithmetic.h"
 #include "app/screen_controller.h"
 #include "services/game_services.h"
 #include "services/rate_prompt.h"
@@ -43,7 +44,7 @@ void TableScreen::settle() {
   }
   stage_->get(el::kDeal).visible = true;
   game_.run.deal_want = 1;
-  game_.run.winning_earned += hand_.scr_tmp;
+  game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);
   show_winning_earned();
   save_score();
   hand_.score1 = hand_.score;
@@ -57,7 +58,7 @@ void TableScreen::taking_win_amount() {
   open_you_win(*stage_);
   hand_.scr_tmp = hand_.value[static_cast<std::size_t>(hand_.check - 1)];
   stage_->get(el::kWinningText).text = std::to_string(hand_.scr_tmp);
-  hand_.score += hand_.scr_tmp;
+  hand_.score = app::saturating_add(hand_.score, hand_.scr_tmp);
   stage_->get(el::kComments).text = message::kYouWin;
   stage_->get(el::kWinnerKind).text =
       std::string(machine_->rules.pay_table[static_cast<std::size_t>(hand_.check - 1)].name);
@@ -76,11 +77,11 @@ void TableScreen::taking_win_amount() {
 
 void TableScreen::level_step() {
   app::KeyValueStore& profile = game_.mySO();
-  const int k = static_cast<int>(profile.number("levels_between_var").value_or(0)) + 1;
+  const std::int64_t k = app::saturating_add(profile.number("levels_between_var").value_or(0), std::int64_t{1});
   profile.set("levels_between_var", k);
   level_bar_.play_step(stage_->get(el::kLevelBar), k);
   if (k >= 10) {
-    profile.set("levels_var", profile.number("levels_var").value_or(0) + 1);
+    profile.set("levels_var", app::saturating_add(profile.number("levels_var").value_or(0), std::int64_t{1}));
     profile.set("levels_between_var", 0);
   }
 }

@@ -3,6 +3,7 @@
 // components.
 #include "table/table_screen.h"
 
+#include "app/chip_arithmetic.h"
 #include "app/screen_controller.h"
 #include "app/sound_system.h"
 #include "bonus/facebook_rewards.h"
@@ -63,8 +64,7 @@ void TableScreen::setup(Screen s) {
   blink.visible = false;
   blink.hold(1);
   stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));       // 7
-  LevelBar::set_still(stage.get(el::kLevelBar),
-                      static_cast<int>(profile.number("levels_between_var").value_or(0)));
+  LevelBar::set_still(stage.get(el::kLevelBar), profile.number("levels_between_var").value_or(0));
   game_.run.deal_want = 0;                                                                        // 8
   game_.arm_exit_dialog(stage);                                                                   // 10, 22
   hand_.score = profile.number("score").value_or(0);                                              // 11
@@ -130,8 +130,8 @@ void TableScreen::stop_hand_and_double_up_timers() {
 }
 
 void TableScreen::credit_table_balance(std::int64_t chips) {
-  hand_.score1 += chips;
-  hand_.score += chips;
+  hand_.score1 = app::saturating_add(hand_.score1, chips);
+  hand_.score = app::saturating_add(hand_.score, chips);
   if (stage_) stage_->get(el::kScoreTxt).text = std::to_string(hand_.score1);
 }
 

@@ -103,6 +103,33 @@ TEST_F(Invite, TheSameFriendInvitedTwiceIsStoredOnce) {
   EXPECT_EQ(stored_ids(), (Ids{kIdA}));
 }
 
+TEST_F(Invite, AFriendListedMoreThanOnceByHandPaysOnce) {
+  struct Case {
+    Ids on_disk;
+    Ids playing;
+    std::int64_t rewards;
+    Ids left;
+  };
+  const Case cases[] = {
+      {{"100", "100"}, {"100"}, 1, {}},
+      {{"300", "100", "200", "100", "300", "300"}, {"100", "300"}, 2, {"200"}},
+      {{"200", "200"}, {"100"}, 0, {"200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.on_disk.size());
+    h.game().mySO().set("invite_rewards", 0);
+    h.store_files().write("Invite_Friends", nlohmann::json{{"array", c.on_disk}}.dump());
+    h.tap("back_button1");
+    h.tap("login");  // the lobby opens the invite store again
+    open_page();
+    invite_with_friends_playing(c.playing);
+    EXPECT_EQ(profile("invite_rewards"), c.rewards);
+    EXPECT_EQ(stored_ids(), c.left);
+    h.tap("get_freechips_close");
+    h.wait(300);
+  }
+}
+
 TEST_F(Invite, SeventeenDigitIdsThatDifferInTheLastDigitAreBothKeptAndBothPay) {
   open_page();
   invite({}, {kIdB, kIdA});

@@ -69,8 +69,10 @@ TEST_F(Share, ANewDayEitherWayStartsTheCountAgainAndIsWrittenAtOnce) {
       EXPECT_EQ(disk["saving_date"], day) << c.what;
       EXPECT_EQ(disk["share_number"], 0) << c.what;
       say("facebook", {"share", "made"});
-      EXPECT_EQ(profile("share_number"), 1) << c.what;
       EXPECT_TRUE(shown("faceboookshare_freechips")) << c.what;
+      h.wait(500);
+      h.tap("claim_1");
+      EXPECT_EQ(profile("share_number"), 1) << c.what;
     } else {
       EXPECT_EQ(disk["saving_date"], kNoonDay) << c.what;
       EXPECT_TRUE(shown("no_faceboookshare_freechips")) << c.what;
@@ -128,7 +130,7 @@ TEST_F(Share, WithoutTheNativeSheetTheFeedDialogIsUsed) {
   EXPECT_TRUE(called(made, "facebook.dialog feed link=\"" + h.game().config().store_page_url + "\""));
   EXPECT_FALSE(called(made, "facebook.share_link"));
   say("facebook", {"share", "made"});
-  EXPECT_EQ(profile("share_number"), 1);
+  EXPECT_TRUE(shown("faceboookshare_freechips"));
 }
 
 TEST_F(Share, TheClaimWorksOnceAndThePanelGoesAfter2200Ms) {
@@ -163,8 +165,53 @@ TEST_F(Share, TwoPressesBeforeAnyAnswerAreTwoLoginsEachAnsweredByItself) {
   say("facebook", {"login", "cancel"});
   say("facebook", {"login", "ok"});
   say("facebook", {"share", "made"});
-  EXPECT_EQ(profile("share_number"), 1);
+  EXPECT_TRUE(shown("faceboookshare_freechips"));
   EXPECT_THROW(say("facebook", {"login", "ok"}), cli::HarnessError);  // none is waiting any more
+}
+
+// A share counts toward the day's twenty only when its 30 chips are paid, however the answers of
+// several dialogs and the claims interleave.
+TEST_F(Share, EveryShareThatCountsIsPaidAndNoneCountsUnpaid) {
+  struct Case {
+    const char* what;
+    std::int64_t shares_before;
+    std::vector<std::string> steps;  // open: pressed and logged in; made: the oldest dialog posts
+    std::int64_t shares_after;
+  };
+  const Case cases[] = {
+      {"two dialogs posted before one claim", 0, {"open", "open", "made", "made", "claim", "wait"}, 1},
+      {"a post while the last claim's coins show", 0, {"open", "open", "made", "claim", "made", "wait", "claim"}, 2},
+      {"two dialogs opened at nineteen", 19, {"open", "open", "made", "claim", "made", "claim"}, 20},
+      {"a post never claimed", 5, {"open", "made", "close"}, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.game().mySO().set("share_number", c.shares_before);
+    open_page();
+    const std::int64_t start = profile("score");
+    for (const std::string& step : c.steps) {
+      if (step == "open") {
+        h.down("shareGame");
+        say("facebook", {"login", "ok"});
+      } else if (step == "made") {
+        say("facebook", {"share", "made"});
+        h.wait(500);
+      } else if (step == "claim") {
+        h.tap("claim_1");
+      } else if (step == "wait") {
+        h.wait(2200);
+      } else {
+        h.tap("get_freechips_close");
+        h.wait(300);
+      }
+    }
+    EXPECT_EQ(profile("share_number"), c.shares_after);
+    EXPECT_EQ(profile("score") - start, 30 * (c.shares_after - c.shares_before));
+    EXPECT_EQ(on_disk("brindlecove1111")["share_number"], c.shares_after);
+    h.wait(2200);
+    if (el("get_freechips_page").shown()) h.tap("get_freechips_close");
+    h.wait(300);
+  }
 }
 
 }  // namespace

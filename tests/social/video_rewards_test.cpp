@@ -98,6 +98,25 @@ TEST_F(Video, TheRewardCountsBytesAfterAResetAndAfterTwoRewards) {
   EXPECT_EQ(secure.get("v4vc_amount"), (Bytes{0x00, 0x00, 0x00, 0x07}));
 }
 
+TEST_F(Video, TheCountStopsAtItsFourByteLimitsInsteadOfWrapping) {
+  const struct {
+    const char* first;
+    const char* second;
+    Bytes stored;
+  } cases[] = {
+      {"2147483000", "1000", {0x7F, 0xFF, 0xFF, 0xFF}},
+      {"-2147483000", "-1000", {0x80, 0x00, 0x00, 0x00}},
+      {"2147483000", "647", {0x7F, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.second);
+    h.game().video().resetV4VCCounter();
+    say("video", {"reward", "coins", c.first});
+    say("video", {"reward", "coins", c.second});
+    EXPECT_EQ(h.secure_store().get("v4vc_amount"), c.stored);
+  }
+}
+
 TEST_F(Video, ANotificationForTheSharedZoneLeavesTheStoredCountAlone) {
   say("video", {"reward", "coins", "9"});
   const auto before = h.secure_store().get("v4vc_amount");
