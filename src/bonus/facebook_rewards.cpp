@@ -336,9 +336,9 @@ std::vector<std::string> FacebookRewards::counted_ids() const {
   return game_.mySO().text_list(kCountedInvites).value_or(std::vector<std::string>{});
 }
 
-// The list never reaches the disk without a friend before the profile that counts that friend:
-// profile (count and counted ids), then the list, then the profile again with the ids let go. A kill
-// anywhere leaves each friend listed, or counted, or both with the id kept, which the next write
+// A counted friend leaves the list on the disk only once the profile that counts them is there: the
+// profile (count and counted ids), then the list, then the profile with the ids let go. A kill anywhere
+// leaves each friend listed, or counted, or counted and listed with the id kept, which the next write
 // (at the latest the next lobby entry) resolves; a failed write stops the sequence for a later one.
 void FacebookRewards::save_ids(std::vector<std::string> ids) {
   if (!fbObject_) return;  // opened by the lobby, which every Facebook button is reached through
