@@ -46,6 +46,8 @@ void KeyValueStore::set(const std::string& key, std::int64_t value) { map_[key] 
 
 void KeyValueStore::set(const std::string& key, const std::vector<std::string>& values) { map_[key] = values; }
 
+void KeyValueStore::erase(const std::string& key) { map_.erase(key); }
+
 void KeyValueStore::set_default(const std::string& key, std::int64_t value) {
   if (number(key)) return;
   set(key, value);

@@ -27,6 +27,7 @@ class KeyValueStore {
   // Changes the map in memory only; the disk sees them at the next write.
   void set(const std::string& key, std::int64_t value);
   void set(const std::string& key, const std::vector<std::string>& values);
+  void erase(const std::string& key);
   // "If missing, store the default and write at once."
   void set_default(const std::string& key, std::int64_t value);
 

@@ -351,7 +351,7 @@ void FacebookRewards::save_ids(std::vector<std::string> ids) {
     return;
   }
   if (!profile.write() || !fbObject_->write()) return;
-  profile.set(kCountedInvites, std::vector<std::string>{});
+  profile.erase(kCountedInvites);
   profile.write();
 }
 

@@ -22,8 +22,8 @@ inline constexpr const char* kInviteStore = "Invite_Friends";
 inline constexpr std::int64_t kShareReward = 30;
 inline constexpr std::int64_t kInviteReward = 1000;  // per rewarded friend
 inline constexpr std::int64_t kRewardedSharesPerDay = 20;
-// Profile key: the ids of friends counted in "invite_rewards" that may still be on the invite list
-// on the disk (a kill between the two stores' writes); they are taken off it at the next write.
+// Profile key, there only while a reward check's writes are unfinished: the ids of friends counted in
+// "invite_rewards" that may still be on the invite list on the disk; they are taken off it next.
 inline constexpr const char* kCountedInvites = "invite_rewards_counted";
 
 class FacebookRewards final : public app::Component {
