@@ -214,14 +214,10 @@ TEST(InviteCrash, AFailedWriteInTheRewardCheckNeverWritesTheListAheadOfTheCount)
     Call call;
     std::vector<int> failing;  // numbers among the check's calls of that kind
   } cases[] = {
-      {"the counting profile's rename", Call::Rename, {1}},
-      {"the list's rename", Call::Rename, {2}},
-      {"the closing profile's rename", Call::Rename, {3}},
-      {"both of the profile's renames", Call::Rename, {1, 3}},
-      {"the counting profile's fsync", Call::Fsync, {1}},
-      {"the list's fsync", Call::Fsync, {3}},
-      {"the counting profile's write", Call::Write, {1}},
-      {"the list's write", Call::Write, {2}},
+      {"the counting profile's rename", Call::Rename, {1}}, {"the list's rename", Call::Rename, {2}},
+      {"the closing profile's rename", Call::Rename, {3}},  {"both of the profile's renames", Call::Rename, {1, 3}},
+      {"the counting profile's fsync", Call::Fsync, {1}},   {"the list's fsync", Call::Fsync, {3}},
+      {"the counting profile's write", Call::Write, {1}},   {"the list's write", Call::Write, {2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
