@@ -10,7 +10,7 @@
 
 #include "cli/command_args.h"
 #include "cli/commands.h"
-#include "rules/advisor.h"
+#include "rules/advisor_one_deal.h"
 #include "rules/machine_analysis.h"
 
 namespace brightdraw::cli {
@@ -102,8 +102,8 @@ int advise_command(Args args) {
     dealt[slot] = *code;
   }
 
-  const rules::Advisor advisor(parsed->variant, static_cast<int>(std::max(1U, std::thread::hardware_concurrency())));
-  const auto holds = advisor.rank_holds(dealt, rules::payouts_for_bet(machine, parsed->coins));
+  const auto holds =
+      rules::rank_holds_of_one_deal(parsed->variant, dealt, rules::payouts_for_bet(machine, parsed->coins));
   for (const auto& hold : holds) {
     const auto mask = rules::hold_text(hold.held);
     std::printf("%.*s %.6f\n", static_cast<int>(mask.size()), mask.data(), hold.expected());

@@ -25,6 +25,13 @@ Payouts payouts_for_multipliers(std::span<const int> multipliers, int coins);
 
 inline constexpr int kHoldCount = 32;
 
+// Cards kept by each hold mask: a table, since std::popcount is a library call in a portable build.
+inline constexpr std::array<int, kHoldCount> kHeldCounts = [] {
+  std::array<int, kHoldCount> counts{};
+  for (unsigned held = 1; held < kHoldCount; ++held) counts[held] = counts[held & (held - 1)] + 1;
+  return counts;
+}();
+
 struct HoldValue {
   unsigned held = 0;       // bit s set when slot s (0 = slot 1) is kept
   std::int64_t total = 0;  // the payouts of every draw, summed
@@ -37,6 +44,9 @@ struct HoldValue {
 // The order of holds, best first: the higher expected payout, compared exactly; of equal ones, the
 // one that keeps more cards; then the one that keeps the first slot where the two differ.
 bool better_hold(const HoldValue& a, const HoldValue& b);
+
+// Puts the 32 holds of a deal (one per mask, draws from `unseen` cards) in the order of better_hold.
+void sort_best_first(std::array<HoldValue, kHoldCount>& holds, int unseen);
 
 // Hold mask as shown to players: slot 1 first, 'H' held, '-' drawn.
 std::array<char, 5> hold_text(unsigned held);
