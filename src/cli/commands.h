@@ -14,5 +14,6 @@ int script_command(Args args);
 int reminders_command(Args args);
 int advise_command(Args args);
 int analyze_command(Args args);
+int history_command(Args args);
 
 }  // namespace brightdraw::cli

@@ -19,6 +19,7 @@ constexpr Command kCommands[] = {
     {"census", brightdraw::cli::census_command, "census MACHINE [--joker with|without]: count every hand"},
     {"reminders", brightdraw::cli::reminders_command, "reminders --data-dir DIR: list the desktop game's scheduled reminders"},
     {"advise", brightdraw::cli::advise_command, "advise MACHINE COINS CODE CODE CODE CODE CODE: every hold's expected payout, best first"},
+    {"history", brightdraw::cli::history_command, "history --data-dir DIR [--csv]: every hand played, oldest first"},
     {"analyze", brightdraw::cli::analyze_command, "analyze MACHINE COINS [--pays M1,M2,...] [--threads N]: exact return under perfect play"},
 };
 

@@ -1,0 +1,54 @@
+// The record of every hand played: one row per hand, written when it settles and completed when its
+// double-up ends. Kept apart from the profile, which it never touches.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "rules/machine_rules.h"
+
+namespace brightdraw::platform {
+
+enum class DoubleUpEnd { NotPlayed, Collected, Lost };
+
+struct DoubleUpOutcome {
+  int calls = 0;  // guesses made
+  DoubleUpEnd end = DoubleUpEnd::NotPlayed;
+  std::int64_t collected = 0;  // chips taken when it ended Collected
+
+  bool operator==(const DoubleUpOutcome&) const = default;
+};
+
+struct HandRecord {
+  std::int64_t id = 0;       // given by the store, counting up from 1
+  std::int64_t time_ms = 0;  // wall clock when the hand settled
+  rules::GameVariant machine = rules::GameVariant::JacksOrBetter;
+  int bet = 0;
+  std::array<int, 5> dealt{};  // card codes, slot 1 first
+  unsigned held = 0;           // bit s set when slot s (0 = slot 1) was kept
+  unsigned best = 0;           // the best hold at this bet
+  double held_value = 0;       // expected payout of the hold taken, in chips
+  double best_value = 0;       // expected payout of the best hold
+  std::array<int, 5> final_cards{};
+  int hand_index = 0;       // 0 no win, else the pay-table row
+  std::int64_t payout = 0;  // chips the hand paid, before any double-up
+  DoubleUpOutcome double_up;
+
+  bool operator==(const HandRecord&) const = default;
+};
+
+class HandHistory {
+ public:
+  virtual ~HandHistory() = default;
+
+  // Adds a settled hand (its id is ignored) and returns the id it was given, 0 when it could not be
+  // kept. Quick enough to call between two frames.
+  virtual std::int64_t record_hand(const HandRecord& hand) = 0;
+  // Completes the row of hand `id` once its double-up has ended.
+  virtual void record_double_up(std::int64_t id, const DoubleUpOutcome& outcome) = 0;
+  // Every hand kept, oldest first.
+  virtual std::vector<HandRecord> load_all() = 0;
+};
+
+}  // namespace brightdraw::platform
