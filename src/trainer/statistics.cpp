@@ -10,20 +10,41 @@ namespace {
 using platform::DoubleUpEnd;
 using platform::HandRecord;
 
-// [machine][bet]: the perfect-play figures, fetched once each.
+// [machine][bet]: the perfect-play figures, fetched once each, and the hands played at each.
 class PerfectPlayByBet {
  public:
   explicit PerfectPlayByBet(PerfectPlay& source) : source_(source) {}
-  const rules::MachineReturn& at(const HandRecord& hand) {
-    const rules::MachineReturn*& entry =
-        table_[static_cast<std::size_t>(hand.machine)][static_cast<std::size_t>(hand.bet)];
-    if (entry == nullptr) entry = &source_.at(hand.machine, hand.bet);
-    return *entry;
+
+  // The return at the hand's bet; counts the hand.
+  double count(const HandRecord& hand) {
+    Entry& entry = table_[static_cast<std::size_t>(hand.machine)][static_cast<std::size_t>(hand.bet)];
+    if (entry.figures == nullptr) {
+      entry.figures = &source_.at(hand.machine, hand.bet);
+      entry.return_rate = static_cast<double>(entry.figures->return_rate);
+    }
+    ++entry.hands;
+    return entry.return_rate;
+  }
+
+  // Hands of each final index expected on the machine, the chances at each bet weighted by the
+  // hands played at it.
+  void add_expected_hands(std::size_t machine, std::vector<double>& expected) const {
+    for (const Entry& entry : table_[machine]) {
+      if (entry.hands == 0) continue;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        expected[i] += static_cast<double>(entry.figures->probabilities[i]) * static_cast<double>(entry.hands);
+      }
+    }
   }
 
  private:
+  struct Entry {
+    const rules::MachineReturn* figures = nullptr;
+    double return_rate = 0;
+    std::int64_t hands = 0;
+  };
   PerfectPlay& source_;
-  std::array<std::array<const rules::MachineReturn*, rules::kMaxBet + 1>, kMachineCount> table_{};
+  std::array<std::array<Entry, rules::kMaxBet + 1>, kMachineCount> table_{};
 };
 
 // Payout per coin compared exactly: a.payout / a.bet above b.payout / b.bet.
@@ -80,19 +101,17 @@ Statistics compute_statistics(std::span<const HandRecord> hands, std::int64_t ru
     stats.final_hands[m].perfect_play_share.assign(indices, 0);
   }
   for (const HandRecord& hand : hands) {
-    const rules::MachineReturn& best_play = perfect.at(hand);
-    add(stats.all_time, hand, static_cast<double>(best_play.return_rate));
-    if (hand.time_ms >= run_started_ms) add(stats.this_run, hand, static_cast<double>(best_play.return_rate));
-    FinalHandFrequency& final_hands = stats.final_hands[static_cast<std::size_t>(hand.machine)];
-    ++final_hands.counts[static_cast<std::size_t>(hand.hand_index)];
-    for (std::size_t i = 0; i < final_hands.perfect_play_share.size(); ++i) {
-      final_hands.perfect_play_share[i] += static_cast<double>(best_play.probabilities[i]);
-    }
+    const double perfect_return = perfect.count(hand);
+    add(stats.all_time, hand, perfect_return);
+    if (hand.time_ms >= run_started_ms) add(stats.this_run, hand, perfect_return);
+    ++stats.final_hands[static_cast<std::size_t>(hand.machine)].counts[static_cast<std::size_t>(hand.hand_index)];
   }
   for (std::size_t m = 0; m < kMachineCount; ++m) {
     const auto played = static_cast<double>(stats.all_time.per_machine[m].hands);
     if (played == 0) continue;
-    for (double& share : stats.final_hands[m].perfect_play_share) share /= played;
+    std::vector<double>& shares = stats.final_hands[m].perfect_play_share;
+    perfect.add_expected_hands(m, shares);
+    for (double& share : shares) share /= played;
   }
   const std::size_t window = std::min(hands.size(), kBalanceWindow);
   std::int64_t balance = 0;

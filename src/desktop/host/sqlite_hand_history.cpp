@@ -1,9 +1,11 @@
-// One table, one row per hand; the five cards of a hand are packed into one integer (six bits a
-// code) so that reading 100,000 hands stays a matter of milliseconds.
+// One table, one row per hand. Reading 100,000 hands costs about one microsecond a hand per column,
+// so the small fields are packed: the ten card codes into `cards` (six bits each, the dealt cards
+// first) and machine, bet, both holds, hand index and the double-up's end and calls into `play`.
 #include "desktop/host/sqlite_hand_history.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "desktop/host/set_aside.h"
@@ -13,35 +15,67 @@ namespace brightdraw::host {
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS hands (id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, machine INTEGER NOT NULL, "
-    "bet INTEGER NOT NULL, dealt INTEGER NOT NULL, held INTEGER NOT NULL, best INTEGER NOT NULL, "
-    "held_value REAL NOT NULL, best_value REAL NOT NULL, final_cards INTEGER NOT NULL, hand_index INTEGER NOT NULL, "
-    "payout INTEGER NOT NULL, double_up_calls INTEGER NOT NULL DEFAULT 0, double_up_end INTEGER NOT NULL DEFAULT 0, "
+    "CREATE TABLE IF NOT EXISTS hands (id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, cards INTEGER NOT NULL, "
+    "play INTEGER NOT NULL, held_value REAL NOT NULL, best_value REAL NOT NULL, payout INTEGER NOT NULL, "
     "double_up_collected INTEGER NOT NULL DEFAULT 0)";
 constexpr const char* kInsert =
-    "INSERT INTO hands (time_ms, machine, bet, dealt, held, best, held_value, best_value, final_cards, hand_index, "
-    "payout) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)";
-constexpr const char* kUpdate =
-    "UPDATE hands SET double_up_calls = ?2, double_up_end = ?3, double_up_collected = ?4 WHERE id = ?1";
+    "INSERT INTO hands (time_ms, cards, play, held_value, best_value, payout) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
+// ?2 keeps the bits of `play` that are not the double-up's, ?3 brings the double-up's.
+constexpr const char* kUpdate = "UPDATE hands SET play = (play & ?2) | ?3, double_up_collected = ?4 WHERE id = ?1";
 constexpr const char* kSelect =
-    "SELECT id, time_ms, machine, bet, dealt, held, best, held_value, best_value, final_cards, hand_index, payout, "
-    "double_up_calls, double_up_end, double_up_collected FROM hands ORDER BY id";
+    "SELECT id, time_ms, cards, play, held_value, best_value, payout, double_up_collected FROM hands ORDER BY id";
+
+// A field of a packed column: its lowest bit and its width.
+struct Bits {
+  int shift;
+  int width;
+  std::int64_t mask() const { return ((std::int64_t{1} << width) - 1) << shift; }
+  std::int64_t put(std::int64_t value) const { return (value << shift) & mask(); }
+  std::int64_t get(std::int64_t packed) const { return (packed & mask()) >> shift; }
+};
 
 constexpr int kCodeBits = 6;
+constexpr Bits kMachine{0, 2};
+constexpr Bits kBet{2, 3};
+constexpr Bits kHeld{5, 5};
+constexpr Bits kBest{10, 5};
+constexpr Bits kHandIndex{15, 4};
+constexpr Bits kDoubleUpEnd{19, 2};
+constexpr Bits kDoubleUpCalls{21, 20};
 
-std::int64_t pack_cards(const std::array<int, 5>& cards) {
+Bits code_bits(std::size_t card) { return {static_cast<int>(card) * kCodeBits, kCodeBits}; }
+
+std::int64_t pack_cards(const platform::HandRecord& hand) {
   std::int64_t packed = 0;
-  for (std::size_t slot = cards.size(); slot-- > 0;) packed = packed << kCodeBits | cards[slot];
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    packed |= code_bits(slot).put(hand.dealt[slot]) | code_bits(slot + 5).put(hand.final_cards[slot]);
+  }
   return packed;
 }
 
-std::array<int, 5> unpack_cards(std::int64_t packed) {
-  std::array<int, 5> cards{};
-  for (int& code : cards) {
-    code = static_cast<int>(packed & ((1 << kCodeBits) - 1));
-    packed >>= kCodeBits;
+std::int64_t pack_double_up(const platform::DoubleUpOutcome& outcome) {
+  return kDoubleUpEnd.put(static_cast<std::int64_t>(outcome.end)) | kDoubleUpCalls.put(outcome.calls);
+}
+
+std::int64_t pack_play(const platform::HandRecord& hand) {
+  return kMachine.put(static_cast<std::int64_t>(hand.machine)) | kBet.put(hand.bet) | kHeld.put(hand.held) |
+         kBest.put(hand.best) | kHandIndex.put(hand.hand_index) | pack_double_up(hand.double_up);
+}
+
+platform::HandRecord unpack(std::int64_t cards, std::int64_t play) {
+  platform::HandRecord hand;
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    hand.dealt[slot] = static_cast<int>(code_bits(slot).get(cards));
+    hand.final_cards[slot] = static_cast<int>(code_bits(slot + 5).get(cards));
   }
-  return cards;
+  hand.machine = static_cast<rules::GameVariant>(kMachine.get(play));
+  hand.bet = static_cast<int>(kBet.get(play));
+  hand.held = static_cast<unsigned>(kHeld.get(play));
+  hand.best = static_cast<unsigned>(kBest.get(play));
+  hand.hand_index = static_cast<int>(kHandIndex.get(play));
+  hand.double_up.end = static_cast<platform::DoubleUpEnd>(kDoubleUpEnd.get(play));
+  hand.double_up.calls = static_cast<int>(kDoubleUpCalls.get(play));
+  return hand;
 }
 
 bool is_damage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
@@ -68,23 +102,23 @@ std::optional<std::vector<platform::HandRecord>> load_rows(sqlite3* db) {
   sqlite3_stmt* select = nullptr;
   if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK) return std::nullopt;
   std::vector<platform::HandRecord> hands;
+  // Ids count up from 1, so the largest is the number of rows (or a little more): one allocation.
+  sqlite3_stmt* largest = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT max(id) FROM hands", -1, &largest, nullptr) == SQLITE_OK &&
+      sqlite3_step(largest) == SQLITE_ROW) {
+    hands.reserve(static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(largest, 0))));
+  }
+  sqlite3_finalize(largest);
   int code = SQLITE_ROW;
   while ((code = sqlite3_step(select)) == SQLITE_ROW) {
     const auto column = [&](int i) { return sqlite3_column_int64(select, i); };
-    platform::HandRecord hand;
+    platform::HandRecord hand = unpack(column(2), column(3));
     hand.id = column(0);
     hand.time_ms = column(1);
-    hand.machine = static_cast<rules::GameVariant>(column(2));
-    hand.bet = static_cast<int>(column(3));
-    hand.dealt = unpack_cards(column(4));
-    hand.held = static_cast<unsigned>(column(5));
-    hand.best = static_cast<unsigned>(column(6));
-    hand.held_value = sqlite3_column_double(select, 7);
-    hand.best_value = sqlite3_column_double(select, 8);
-    hand.final_cards = unpack_cards(column(9));
-    hand.hand_index = static_cast<int>(column(10));
-    hand.payout = column(11);
-    hand.double_up = {static_cast<int>(column(12)), static_cast<platform::DoubleUpEnd>(column(13)), column(14)};
+    hand.held_value = sqlite3_column_double(select, 4);
+    hand.best_value = sqlite3_column_double(select, 5);
+    hand.payout = column(6);
+    hand.double_up.collected = column(7);
     if (plausible(hand)) hands.push_back(hand);
   }
   sqlite3_finalize(select);
@@ -101,7 +135,8 @@ SqliteHandHistory::SqliteHandHistory(const std::string& data_dir) : path_(data_d
 SqliteHandHistory::~SqliteHandHistory() { close(); }
 
 bool SqliteHandHistory::open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK) {
     close();
     return false;
   }
@@ -145,16 +180,11 @@ void SqliteHandHistory::start_afresh() {
 std::int64_t SqliteHandHistory::record_hand(const platform::HandRecord& hand) {
   for (int attempt = 0; attempt < 2 && db_ != nullptr; ++attempt) {
     sqlite3_bind_int64(insert_, 1, hand.time_ms);
-    sqlite3_bind_int(insert_, 2, static_cast<int>(hand.machine));
-    sqlite3_bind_int(insert_, 3, hand.bet);
-    sqlite3_bind_int64(insert_, 4, pack_cards(hand.dealt));
-    sqlite3_bind_int(insert_, 5, static_cast<int>(hand.held));
-    sqlite3_bind_int(insert_, 6, static_cast<int>(hand.best));
-    sqlite3_bind_double(insert_, 7, hand.held_value);
-    sqlite3_bind_double(insert_, 8, hand.best_value);
-    sqlite3_bind_int64(insert_, 9, pack_cards(hand.final_cards));
-    sqlite3_bind_int(insert_, 10, hand.hand_index);
-    sqlite3_bind_int64(insert_, 11, hand.payout);
+    sqlite3_bind_int64(insert_, 2, pack_cards(hand));
+    sqlite3_bind_int64(insert_, 3, pack_play(hand));
+    sqlite3_bind_double(insert_, 4, hand.held_value);
+    sqlite3_bind_double(insert_, 5, hand.best_value);
+    sqlite3_bind_int64(insert_, 6, hand.payout);
     const int code = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     if (code == SQLITE_DONE) return sqlite3_last_insert_rowid(db_);
@@ -167,8 +197,8 @@ std::int64_t SqliteHandHistory::record_hand(const platform::HandRecord& hand) {
 void SqliteHandHistory::record_double_up(std::int64_t id, const platform::DoubleUpOutcome& outcome) {
   if (db_ == nullptr || id <= 0) return;
   sqlite3_bind_int64(update_, 1, id);
-  sqlite3_bind_int(update_, 2, outcome.calls);
-  sqlite3_bind_int(update_, 3, static_cast<int>(outcome.end));
+  sqlite3_bind_int64(update_, 2, ~(kDoubleUpEnd.mask() | kDoubleUpCalls.mask()));
+  sqlite3_bind_int64(update_, 3, pack_double_up(outcome));
   sqlite3_bind_int64(update_, 4, outcome.collected);
   // A damaged file found here is set aside; the row it held is gone with it, so nothing is retried.
   if (is_damage(sqlite3_step(update_))) {
@@ -192,7 +222,8 @@ std::optional<std::vector<platform::HandRecord>> read_hand_history(const std::st
   if (!std::filesystem::exists(path, ec)) return std::vector<platform::HandRecord>{};
   sqlite3* db = nullptr;
   std::optional<std::vector<platform::HandRecord>> hands;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) hands = load_rows(db);
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
+    hands = load_rows(db);
   sqlite3_close(db);
   return hands;
 }

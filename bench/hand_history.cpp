@@ -1,0 +1,82 @@
+// Speed of the hand history on the disk of the temp directory: one hand settled and its double-up
+// ended (the two writes a hand makes), and the statistics page's work for 100,000 hands: loading
+// them all and computing every figure, perfect play already worked out.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "desktop/host/sqlite_hand_history.h"
+#include "trainer/statistics.h"
+
+namespace {
+
+using brightdraw::platform::HandRecord;
+
+// A scratch directory that goes with its contents.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string pattern = std::filesystem::temp_directory_path().string() + "/brightdraw-bench-XXXXXX";
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchDir() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+HandRecord played_hand(std::int64_t n) {
+  HandRecord hand;
+  hand.time_ms = n;
+  hand.machine = static_cast<brightdraw::rules::GameVariant>(n % 3);
+  hand.bet = static_cast<int>(n % 5) + 1;
+  hand.dealt = {1, 2, 3, 4, 5};
+  hand.final_cards = {1, 2, 3, 4, 6};
+  hand.held = static_cast<unsigned>(n % 32);
+  hand.best = 0b01111;
+  hand.held_value = 0.5;
+  hand.best_value = n % 4 == 0 ? 0.75 : 0.5;
+  hand.hand_index = static_cast<int>(n % 9);
+  hand.payout = hand.hand_index == 0 ? 0 : hand.bet * 2;
+  return hand;
+}
+
+void BM_RecordHand(benchmark::State& state) {
+  const ScratchDir dir;
+  brightdraw::host::SqliteHandHistory store(dir.path());
+  std::int64_t n = 0;
+  for (auto _ : state) {
+    const std::int64_t id = store.record_hand(played_hand(++n));
+    store.record_double_up(id, {1, brightdraw::platform::DoubleUpEnd::Collected, 4});
+    benchmark::DoNotOptimize(id);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+void BM_LoadAndComputeStatistics(benchmark::State& state) {
+  const ScratchDir dir;
+  const auto hands = state.range(0);
+  brightdraw::trainer::AnalysedPerfectPlay perfect(4);
+  {
+    brightdraw::host::SqliteHandHistory store(dir.path());
+    for (std::int64_t n = 1; n <= hands; ++n) store.record_hand(played_hand(n));
+    for (const auto machine : {0, 1, 2}) {
+      for (const int bet : {1, 5}) perfect.at(static_cast<brightdraw::rules::GameVariant>(machine), bet);
+    }
+  }
+  brightdraw::host::SqliteHandHistory store(dir.path());
+  for (auto _ : state) {
+    const auto loaded = store.load_all();
+    const auto stats = brightdraw::trainer::compute_statistics(loaded, hands / 2, perfect);
+    benchmark::DoNotOptimize(stats.all_time.overall.hands);
+  }
+  state.counters["hands"] = static_cast<double>(hands);
+}
+
+BENCHMARK(BM_RecordHand)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadAndComputeStatistics)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
