@@ -10,7 +10,6 @@ std::int64_t FakeHandHistory::record_hand(const platform::HandRecord& hand) {
 }
 
 void FakeHandHistory::record_double_up(std::int64_t id, const platform::DoubleUpOutcome& outcome) {
-  ++double_up_calls_;
   if (id >= 1 && id <= static_cast<std::int64_t>(hands_.size()))
     hands_[static_cast<std::size_t>(id - 1)].double_up = outcome;
 }

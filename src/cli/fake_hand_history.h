@@ -1,5 +1,5 @@
 // Hand history for tests and the headless driver: keeps the rows in memory as the real store would
-// (ids from 1, double-ups completing their row) and counts the calls.
+// (ids from 1, double-ups completing their row), for a test to read back.
 #pragma once
 
 #include <vector>
@@ -15,11 +15,9 @@ class FakeHandHistory final : public platform::HandHistory {
   std::vector<platform::HandRecord> load_all() override { return hands_; }
 
   const std::vector<platform::HandRecord>& hands() const { return hands_; }
-  int double_up_calls() const { return double_up_calls_; }
 
  private:
   std::vector<platform::HandRecord> hands_;
-  int double_up_calls_ = 0;
 };
 
 }  // namespace brightdraw::cli

@@ -1,6 +1,7 @@
 // The hand history's contract, met alike by the SQLite store and the tests' fake; what only the
 // file can show: rows surviving a restart, damaged files set aside, the history command.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -104,6 +105,24 @@ TEST(SqliteHandHistory, ADamagedFileIsKeptAsideAndANewOneStarted) {
     EXPECT_EQ(store.record_hand(sample_hand(7)), 1);
     EXPECT_EQ(store.load_all().size(), 1U);
   }
+}
+
+TEST(SqliteHandHistory, AFileLockedByAnotherProgramIsLeftAloneNotSetAside) {
+  const testing::TempDir dir;
+  host::SqliteHandHistory(dir.path()).record_hand(sample_hand(1));
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir.file(host::kHandHistoryFile).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; DELETE FROM hands WHERE id = 0", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  {
+    host::SqliteHandHistory store(dir.path());
+    EXPECT_FALSE(store.available());
+    EXPECT_TRUE(store.set_aside().empty());
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(host::SqliteHandHistory(dir.path()).load_all().size(), 1U);
 }
 
 TEST(SqliteHandHistory, AnUnwritableDirectoryTurnsTheHistoryOffWithoutStoppingTheGame) {

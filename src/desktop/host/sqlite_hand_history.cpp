@@ -129,31 +129,40 @@ std::optional<std::vector<platform::HandRecord>> load_rows(sqlite3* db) {
 }  // namespace
 
 SqliteHandHistory::SqliteHandHistory(const std::string& data_dir) : path_(data_dir + "/" + kHandHistoryFile) {
-  if (!open()) start_afresh();
+  if (open() == Opening::Damaged) start_afresh();
 }
 
 SqliteHandHistory::~SqliteHandHistory() { close(); }
 
-bool SqliteHandHistory::open() {
-  if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-      SQLITE_OK) {
-    close();
-    return false;
+SqliteHandHistory::Opening SqliteHandHistory::open() {
+  const Opening opening = try_open();
+  if (opening != Opening::Ready) close();
+  return opening;
+}
+
+SqliteHandHistory::Opening SqliteHandHistory::try_open() {
+  // Only a file SQLite finds damaged, or one holding some other table, is set aside: a file that is
+  // busy (another copy of the game) or cannot be reached is left as it is.
+  const auto failed = [](int code) { return is_damage(code) ? Opening::Damaged : Opening::Unavailable; };
+  int code =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) return failed(code);
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+    if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(code);
   }
   sqlite3_stmt* check = nullptr;
-  const bool healthy =
-      sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
-      sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-      sqlite3_step(check) == SQLITE_ROW &&
-      std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+  if ((code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr)) != SQLITE_OK) return failed(code);
+  code = sqlite3_step(check);
+  const unsigned char* verdict = code == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  const bool healthy = verdict != nullptr && std::string_view(reinterpret_cast<const char*>(verdict)) == "ok";
   sqlite3_finalize(check);
-  if (!healthy || sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) != SQLITE_OK ||
+  if (code != SQLITE_ROW) return failed(code);
+  if (!healthy) return Opening::Damaged;
+  if (sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) != SQLITE_OK ||
       sqlite3_prepare_v2(db_, kUpdate, -1, &update_, nullptr) != SQLITE_OK) {
-    close();
-    return false;
+    return Opening::Damaged;
   }
-  return true;
+  return Opening::Ready;
 }
 
 void SqliteHandHistory::close() {
@@ -212,7 +221,7 @@ void SqliteHandHistory::record_double_up(std::int64_t id, const platform::Double
 std::vector<platform::HandRecord> SqliteHandHistory::load_all() {
   if (db_ == nullptr) return {};
   if (auto hands = load_rows(db_)) return std::move(*hands);
-  start_afresh();
+  if (is_damage(sqlite3_errcode(db_))) start_afresh();
   return {};
 }
 

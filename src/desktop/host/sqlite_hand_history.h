@@ -34,7 +34,10 @@ class SqliteHandHistory final : public platform::HandHistory {
   const std::vector<std::string>& set_aside() const { return set_aside_; }
 
  private:
-  bool open();
+  enum class Opening { Ready, Damaged, Unavailable };
+  // Leaves the file closed unless Ready.
+  Opening open();
+  Opening try_open();
   void close();
   // Moves the damaged file (and its write-ahead log) aside and opens a new one.
   void start_afresh();
