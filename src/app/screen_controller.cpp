@@ -78,7 +78,9 @@ void ScreenController::close_chips_pull_down() {
 // --- splash
 
 void ScreenController::splash_setup() {
-  mySO_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore);
+  // Every chip lives in this file: one that is there but out of reach stops the start rather than
+  // being played over from a fresh balance that would vanish with the run.
+  mySO_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore, KeyValueStore::IfCannotOpen::Refuse);
   run = RunState{};
   timers().create("tim_for_timer_chips", 2200, 1);
   timers().create("tim_timer", 1000, 2400);

@@ -8,6 +8,7 @@
 #include "desktop/host/curl_http.h"
 #include "desktop/host/file_reminder_scheduler.h"
 #include "desktop/host/json_file_store.h"
+#include "desktop/host/leaderboard_opening.h"
 #include "desktop/host/process_url_opener.h"
 #include "desktop/host/secure_store.h"
 #include "desktop/host/system_clock.h"
@@ -54,7 +55,7 @@ DesktopPorts assemble_ports(const FrontEndParts& parts) {
   out.url_opener = std::make_unique<host::ProcessUrlOpener>();
 
   // Sandbox stand-ins of the outside services; their dialogs show in the overlay.
-  out.leaderboard = std::make_unique<sandbox::SqliteLeaderboard>(parts.data_dir);
+  out.leaderboard = host::open_sandbox_leaderboard(parts.data_dir);
   out.game_services = std::make_unique<sandbox::SandboxGameServices>(loop, *parts.overlay, *out.leaderboard,
                                                                      config.sandbox_sign_in == "succeed");
   out.interstitial_ads =

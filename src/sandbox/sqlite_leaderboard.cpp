@@ -14,13 +14,18 @@ namespace {
 constexpr std::pair<const char*, std::int64_t> kHousePlayers[] = {
     {"Lucky Seven", 12500}, {"Full House Fran", 6400}, {"Deuce Bigalow", 2750}, {"Kicker", 900}, {"Low Pair", 150}};
 
+// Damage is told from trouble reaching the file: only a damaged file may be set aside.
+[[noreturn]] void fail(sqlite3* db, int result) {
+  const std::string message = std::string("sandbox leaderboard: ") + sqlite3_errmsg(db);
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw DamagedLeaderboard(message);
+  throw std::runtime_error(message);
+}
+
 // One prepared statement, finalised on every path.
 class Statement {
  public:
   Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(std::string("sandbox leaderboard: ") + sqlite3_errmsg(db));
-    }
+    if (const int result = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); result != SQLITE_OK) fail(db, result);
   }
   ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
@@ -35,6 +40,11 @@ class Statement {
     return *this;
   }
   bool step() { return sqlite3_step(stmt_) == SQLITE_ROW; }
+  // Runs a statement that must succeed; the error code comes with the message.
+  void run(sqlite3* db) {
+    const int result = sqlite3_step(stmt_);
+    if (result != SQLITE_DONE && result != SQLITE_ROW) fail(db, result);
+  }
   [[nodiscard]] std::string text(int column) const {
     const unsigned char* t = sqlite3_column_text(stmt_, column);
     return t ? reinterpret_cast<const char*>(t) : "";
@@ -51,17 +61,35 @@ constexpr const char* kRankedQuery =
 
 }  // namespace
 
-SqliteLeaderboard::SqliteLeaderboard(const std::string& data_dir) {
-  const std::string path = data_dir + "/" + kLeaderboardFile;
-  if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) {
+SqliteLeaderboard::SqliteLeaderboard(const std::string& data_dir) { open(data_dir + "/" + kLeaderboardFile); }
+
+SqliteLeaderboard::SqliteLeaderboard(InMemory) { open(":memory:"); }
+
+std::unique_ptr<SqliteLeaderboard> SqliteLeaderboard::in_memory() {
+  return std::unique_ptr<SqliteLeaderboard>(new SqliteLeaderboard(InMemory{}));
+}
+
+void SqliteLeaderboard::open(const std::string& location) {
+  if (sqlite3_open(location.c_str(), &db_) != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
     sqlite3_close(db_);
-    throw std::runtime_error("sandbox leaderboard " + path + ": " + message);
+    db_ = nullptr;
+    throw std::runtime_error("sandbox leaderboard " + location + ": " + message);
   }
-  Statement(db_,
-            "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player TEXT NOT NULL, "
-            "score INTEGER NOT NULL, PRIMARY KEY (leaderboard, player))")
-      .step();
+  try {
+    // A file damaged past its header opens and fails later, in the middle of a game: look now.
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check.step() || check.text(0) != "ok")
+      throw DamagedLeaderboard("sandbox leaderboard " + location + ": " + check.text(0));
+    Statement(db_,
+              "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player TEXT NOT NULL, "
+              "score INTEGER NOT NULL, PRIMARY KEY (leaderboard, player))")
+        .run(db_);
+  } catch (...) {
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
 }
 
 SqliteLeaderboard::~SqliteLeaderboard() { sqlite3_close(db_); }

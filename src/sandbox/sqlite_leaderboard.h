@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,18 @@ struct LeaderboardEntry {
   std::int64_t score = 0;
 };
 
+// The file is there but is not a sound database: it can be set aside and a new one made.
+struct DamagedLeaderboard : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class SqliteLeaderboard {
  public:
-  // Opens (creating if needed) "<data_dir>/sandbox_leaderboard.sqlite"; throws std::runtime_error
-  // when the database cannot be opened.
+  // Opens (creating if needed) "<data_dir>/sandbox_leaderboard.sqlite"; throws DamagedLeaderboard
+  // when the file is not a sound database, std::runtime_error when it cannot be opened or written.
   explicit SqliteLeaderboard(const std::string& data_dir);
+  // A board that lives as long as the run.
+  [[nodiscard]] static std::unique_ptr<SqliteLeaderboard> in_memory();
   ~SqliteLeaderboard();
   SqliteLeaderboard(const SqliteLeaderboard&) = delete;
   SqliteLeaderboard& operator=(const SqliteLeaderboard&) = delete;
@@ -34,6 +43,10 @@ class SqliteLeaderboard {
   [[nodiscard]] std::optional<LeaderboardEntry> entry_of(const std::string& leaderboard, const std::string& player);
 
  private:
+  struct InMemory {};
+  explicit SqliteLeaderboard(InMemory);
+  // Opens `location` (a path or ":memory:"), checks it and makes the table.
+  void open(const std::string& location);
   void seed(const std::string& leaderboard);
 
   sqlite3* db_ = nullptr;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/key_value_store.h"
 #include "cli/harness.h"
@@ -44,12 +46,49 @@ TEST(ProfileDefaults, AStoredZeroIsKeptAndNotReplaced) {
 
 TEST(ProfileDefaults, EmptyOrWrongKindValuesReadAsMissingAndGetTheDefault) {
   testing::TempDir dir;
-  testing::write_file(dir.file("brindlecove1111.json"), R"({"score": "", "levels_var": "seven", "sound": [1]})");
+  const std::string original = R"({"score": "", "levels_var": "seven", "sound": [1]})";
+  testing::write_file(dir.file("brindlecove1111.json"), original);
   cli::Harness h({.data_dir = dir.path()});
   h.wait(2500);
   EXPECT_EQ(disk_of(dir)["score"], 500);
   EXPECT_EQ(disk_of(dir)["levels_var"], 0);
   EXPECT_EQ(disk_of(dir)["sound"], 1);
+  // What the defaults replaced is not lost: the file as it was is kept once, before the first change.
+  EXPECT_EQ(testing::read_file(dir.file("brindlecove1111.json.replaced-1")), original);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("brindlecove1111.json.replaced-2")));
+}
+
+// Store files that can neither move a file aside nor keep a copy, and count the writes tried.
+struct UnkeepingStoreFiles final : platform::StoreFiles {
+  std::string bytes;
+  int writes = 0;
+  std::optional<std::string> read(const std::string&) override { return bytes; }
+  bool write(const std::string&, const std::string&) override { return ++writes > 0; }
+  std::optional<std::string> set_aside(const std::string&) override { return std::nullopt; }
+  std::string describe(const std::string& store) override { return "memory:" + store; }
+};
+
+TEST(StoreFile, WhatCannotBeKeptAsideIsNeverWrittenOver) {
+  const struct {
+    const char* what;
+    const char* bytes;
+  } kCases[] = {
+      {"damaged, and it cannot be moved aside", "{\"score\": 1000000"},
+      {"a value the game replaces, and no copy can be kept", R"({"score": "1000000"})"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    UnkeepingStoreFiles files;
+    files.bytes = c.bytes;
+    ::testing::internal::CaptureStderr();
+    app::KeyValueStore store(files, "brindlecove1111");
+    store.set_default("score", 500);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.write());
+    EXPECT_EQ(files.writes, 0);
+    EXPECT_EQ(store.number("score"), 500);  // the run goes on from memory
+    EXPECT_NE(message.find("never writes over"), std::string::npos) << message;
+  }
 }
 
 TEST(NextWrite, IsLostByAKillWithoutAWriteAndKeptAfterADeactivation) {

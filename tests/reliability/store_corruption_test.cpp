@@ -6,13 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/key_value_store.h"
 #include "cli/harness.h"
@@ -43,22 +43,64 @@ std::string first_start_profile() {
   return read_bytes(dir.file(kProfileFile));
 }
 
-// The balance a start on `bytes` must give: the stored one when the file is readable and holds a
-// whole number that fits, else the first-start 500.
-std::int64_t expected_score(const nlohmann::json& parsed) {
-  if (!parsed.is_object()) return 500;
-  auto it = parsed.find("score");
-  if (it == parsed.end() || !it->is_number_integer()) return 500;
-  if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max()) return 500;
-  return it->get<std::int64_t>();
+bool whole_and_signed_64(const nlohmann::json& value) {
+  return value.is_number_integer() &&
+         !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max());
 }
 
-// Starts the game on a profile file holding `bytes` and goes to the lobby; checks what it did.
+bool list_of_texts(const nlohmann::json& value) {
+  return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
+}
+
+// Arrays and objects within one another, the outermost counting 1.
+int nesting(const std::string& bytes) {
+  int deepest = 0;
+  const nlohmann::json parsed = nlohmann::json::parse(
+      bytes,
+      [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        if (event == nlohmann::json::parse_event_t::object_start ||
+            event == nlohmann::json::parse_event_t::array_start) {
+          deepest = std::max(deepest, depth + 1);
+        }
+        return true;
+      },
+      false);
+  return parsed.is_discarded() ? 0 : deepest;
+}
+
+// A file the game takes as its profile: one JSON object, nothing after it, not deeper than the
+// game's limit.
+bool takes_as_profile(const std::string& bytes, const nlohmann::json& parsed) {
+  return !parsed.is_discarded() && parsed.is_object() && bytes.find('\0') == std::string::npos &&
+         nesting(bytes) <= app::kMaxStoreDepth;
+}
+
+// The balance a start on a readable file must give: the stored one when it is a whole number that
+// fits, else the first-start 500.
+std::int64_t expected_score(const nlohmann::json& parsed) {
+  auto it = parsed.find("score");
+  return it != parsed.end() && whole_and_signed_64(*it) ? it->get<std::int64_t>() : 500;
+}
+
+// Whether the game replaced a value of the file by one of another kind (a default over text, say).
+bool replaced_a_value(const nlohmann::json& file, const nlohmann::json& memory) {
+  for (const auto& [key, value] : file.items()) {
+    auto now = memory.find(key);
+    if (now == memory.end() || *now == value) continue;
+    if ((now->is_number_integer() && !whole_and_signed_64(value)) || (now->is_array() && !list_of_texts(value)))
+      return true;
+  }
+  return false;
+}
+
+// Starts the game on a profile file holding `bytes` and goes to the lobby; checks what it did. A file
+// it cannot take is kept aside byte for byte; one whose value it replaces by another kind is copied
+// whole before the change.
 testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& bytes) {
   dir.clear();
   write_bytes(dir.file(kProfileFile), bytes);
   const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
-  const bool readable = !parsed.is_discarded() && parsed.is_object();
+  const bool readable = takes_as_profile(bytes, parsed);
   try {
     cli::Harness h(options_in(dir));
     h.wait(2500);
@@ -67,19 +109,23 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
     if (h.game().screen() != app::Screen::Lobby) {
       return testing::AssertionFailure() << "stopped on screen " << app::number(h.game().screen());
     }
-    const std::vector<std::string> expected_entries =
-        readable ? std::vector<std::string>{kProfileFile} : std::vector<std::string>{kProfileFile, kProfileFile + ".unreadable-1"};
+    std::string kept;
+    if (!readable) kept = kProfileFile + ".unreadable-1";
+    if (readable && replaced_a_value(parsed, h.game().mySO().contents())) kept = kProfileFile + ".replaced-1";
+    std::vector<std::string> expected_entries{kProfileFile};
+    if (!kept.empty()) expected_entries.push_back(kept);
     if (dir.entries() != expected_entries) {
       return testing::AssertionFailure() << "files " << testing::PrintToString(dir.entries()) << ", expected "
                                          << testing::PrintToString(expected_entries);
     }
-    if (!readable && read_bytes(dir.file(kProfileFile + ".unreadable-1")) != bytes) {
-      return testing::AssertionFailure() << "the file kept aside is not the unreadable one";
+    if (!kept.empty() && read_bytes(dir.file(kept)) != bytes) {
+      return testing::AssertionFailure() << "the file kept aside is not the one the game started on";
     }
     const std::optional<std::int64_t> score = h.game().mySO().number("score");
-    if (score != expected_score(parsed)) {
+    const std::int64_t expected = readable ? expected_score(parsed) : 500;
+    if (score != expected) {
       return testing::AssertionFailure() << "balance " << (score ? std::to_string(*score) : "missing") << ", expected "
-                                         << expected_score(parsed);
+                                         << expected;
     }
     const nlohmann::json disk = nlohmann::json::parse(read_bytes(dir.file(kProfileFile)), nullptr, false);
     if (!disk.is_object()) return testing::AssertionFailure() << "the game left a profile it cannot read";
@@ -98,6 +144,12 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
 template <size_t N>
 std::string with_nuls(const char (&literal)[N]) {
   return std::string(literal, N - 1);
+}
+
+// A profile with a value `depth` arrays deep beside its balance.
+std::string nested_in_profile(int depth) {
+  return "{\"score\": 900, \"deep\": " + std::string(static_cast<size_t>(depth), '[') +
+         std::string(static_cast<size_t>(depth), ']') + "}";
 }
 
 std::string printable(const std::string& bytes) { return nlohmann::json(bytes).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace); }
@@ -141,16 +193,27 @@ TEST(StoreCorruption, FilesOfTheWrongKind) {
       {"a text", "\"score\""},
       {"null", "null"},
       {"two objects", "{\"score\": 700}{\"score\": 800}"},
-      {"invalid UTF-8 in a key", "{\"sc\xff" "ore\": 700}"},
+      {"invalid UTF-8 in a key",
+       "{\"sc\xff"
+       "ore\": 700}"},
       {"invalid UTF-8 in a text", "{\"score\": 700, \"name\": \"\xc3\x28\"}"},
       {"an overlong UTF-8 sequence", "{\"score\": 700, \"name\": \"\xc0\xaf\"}"},
-      {"UTF-16 with a byte-order mark", with_nuls("\xff\xfe{\0\"\0s\0\"\0:\0 \0" "1\0}\0")},
-      {"a NUL byte inside", with_nuls("{\"score\": 7\0" "00}")},
+      {"UTF-16 with a byte-order mark", with_nuls("\xff\xfe{\0\"\0s\0\"\0:\0 \0"
+                                                  "1\0}\0")},
+      {"a NUL byte inside", with_nuls("{\"score\": 7\0"
+                                      "00}")},
+      {"bytes after a NUL after a good object", with_nuls("{\"score\": 900}\0{\"score\": 5}")},
       {"deeply nested arrays", std::string(100000, '[')},
-      {"a number where a list is expected and lists where numbers are", R"({"array": 5, "score": [900], "sound": ["1"]})"},
+      {"arrays 100,000 deep inside a good profile", nested_in_profile(100000)},
+      {"arrays 10,000 deep inside a good profile", nested_in_profile(10000)},
+      {"nested as deep as the game reads", nested_in_profile(app::kMaxStoreDepth - 1)},
+      {"nested one level deeper than the game reads", nested_in_profile(app::kMaxStoreDepth)},
+      {"a number where a list is expected and lists where numbers are",
+       R"({"array": 5, "score": [900], "sound": ["1"]})"},
       {"the balance as text", R"({"score": "900"})"},
       {"the balance as a fraction", R"({"score": 900.5})"},
       {"the balance as a whole float", R"({"score": 9e2})"},
+      {"the balance as a huge float", R"({"score": 1e308})"},
       {"the balance as true", R"({"score": true})"},
       {"the balance as null", R"({"score": null})"},
       {"the balance as an object", R"({"score": {"score": 900}})"},

@@ -1,10 +1,9 @@
 // The profile store under SIGKILL: a child process writes known values through the real store code
 // as fast as it can and is killed at random moments; after every kill the file must parse, hold
 // exactly one whole value that was written, and keep every write that was reported done.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -16,14 +15,14 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/key_value_store.h"
+#include "desktop/host/file_ops.h"
 #include "desktop/host/json_file_store.h"
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
@@ -103,10 +102,13 @@ std::vector<std::int64_t> read_reports(int fd) {
   return out;
 }
 
-std::optional<timespec> modified(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return st.st_mtim;
+// The writers' temporary files in the directory: each has a name of its own.
+std::vector<std::string> temporaries(const ScratchDir& dir) {
+  std::vector<std::string> out;
+  for (const std::string& name : dir.entries()) {
+    if (host::is_temporary_file_name(name)) out.push_back(name);
+  }
+  return out;
 }
 
 void sleep_us(long us) {
@@ -171,7 +173,7 @@ TEST(StoreCrash, EveryKillLeavesOneWholeWriteAndKeepsEveryReportedOne) {
       writer(dir.path(), fds[1]);
     }
     ::close(fds[1]);
-    const std::optional<timespec> temp_before = modified(path + ".tmp");
+    const std::vector<std::string> temps_before = temporaries(dir);
     sleep_us(delay_us(rng));
     ASSERT_EQ(kill(child, SIGKILL), 0);
     int status = 0;
@@ -187,9 +189,12 @@ TEST(StoreCrash, EveryKillLeavesOneWholeWriteAndKeepsEveryReportedOne) {
       expect = r;
     }
     reported += static_cast<std::int64_t>(reports.size());
-    // A temporary file left by this child (not an older one it never touched): killed inside a write.
-    if (const auto temp_after = modified(path + ".tmp")) {
-      if (!temp_before || temp_after->tv_sec != temp_before->tv_sec || temp_after->tv_nsec != temp_before->tv_nsec) ++mid_write;
+    // A temporary file this child made (not an older one): killed inside a write.
+    const std::vector<std::string> temps_after = temporaries(dir);
+    if (std::any_of(temps_after.begin(), temps_after.end(), [&](const std::string& name) {
+          return std::find(temps_before.begin(), temps_before.end(), name) == temps_before.end();
+        })) {
+      ++mid_write;
     }
 
     const bool exists = std::filesystem::exists(path);
@@ -212,6 +217,8 @@ TEST(StoreCrash, EveryKillLeavesOneWholeWriteAndKeepsEveryReportedOne) {
     host::DirectoryStoreFiles files(dir.path());
     app::KeyValueStore reopened(files, kStore);
     ASSERT_EQ(reopened.number("score"), n);
+    ASSERT_EQ(temporaries(dir), std::vector<std::string>{})
+        << "a killed writer's temporary file outlived the next start";
     on_disk = n;
   }
   for (const auto& name : dir.entries()) {

@@ -1,14 +1,19 @@
 // The desktop secure store: records come back across runs, the key file is the user's alone, every
 // write takes a new nonce, and a record that was changed, cut or moved reads as absent, said once.
+#include "desktop/host/secure_store.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "desktop/host/file_ops.h"
-#include "desktop/host/secure_store.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {
@@ -123,7 +128,48 @@ TEST(SecureStore, AFailedWriteLeavesTheOldRecordAndNoTemporaryFile) {
   ops.failing = true;
   store.set("v4vc_amount", {0x7F, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(store.get("v4vc_amount"), kAmount);
-  EXPECT_FALSE(std::filesystem::exists(store.record_path("v4vc_amount") + ".tmp"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"secure-v4vc_amount.rec", "secure.key"})) << "a temporary file was left";
+}
+
+// Fails every file it is asked to make, as a read-only or full disk does.
+struct NoNewFiles : host::FileOps {
+  int open(const char* path, int flags, mode_t mode) override {
+    if (flags & O_CREAT) {
+      errno = EROFS;
+      return -1;
+    }
+    return host::FileOps::open(path, flags, mode);
+  }
+};
+
+// Without a usable key on the disk the game still starts: the run's records live in memory, one line
+// says why, and a key that is there but out of reach is left for a later run.
+TEST(SecureStore, WithoutAKeyOnTheDiskTheRunKeepsItsRecordsInMemory) {
+  const struct {
+    const char* what;
+    bool key_out_of_reach;
+  } kCases[] = {{"no key can be written", false}, {"the key is a link to a disk that is not there", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    const std::string key_path = dir.file("secure.key");
+    if (c.key_out_of_reach) std::filesystem::create_symlink("/nonexistent-disk/secure.key", key_path);
+    NoNewFiles ops;
+    ::testing::internal::CaptureStderr();
+    host::SodiumSecureStore store(dir.path(), ops);
+    store.set("v4vc_amount", kAmount);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(store.get("v4vc_amount"), kAmount);
+    EXPECT_EQ(store.get("v4vc_name"), std::nullopt);
+    EXPECT_NE(err.find(key_path), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(std::filesystem::is_symlink(key_path), c.key_out_of_reach);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), c.key_out_of_reach ? 1 : 0);
+  }
 }
 
 TEST(SecureStore, AnUnusableKeyFileIsKeptAsideAndANewKeyMade) {

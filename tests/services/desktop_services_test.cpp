@@ -123,6 +123,28 @@ TEST(UrlOpener, OnlyWebAddressesAreHandedOn) {
   }
 }
 
+// The opener is looked up once, when it is made: a program of the same name in a directory that PATH
+// names later (or relatively, "." included) is never run in its place.
+TEST(UrlOpener, TheProgramFoundAtStartIsTheOneRunWhateverPathSaysLater) {
+  testing::TempDir trusted;
+  testing::TempDir planted;
+  const std::string ran = trusted.file("ran");
+  for (const auto* dir : {&trusted, &planted}) {
+    const std::string program = dir->file("bd-opener");
+    testing::write_file(program, "#!/bin/sh\nprintf '%s' '" + dir->path() + "' > '" + ran + "'\n");
+    chmod(program.c_str(), 0700);
+  }
+  const char* old_path = std::getenv("PATH");
+  const std::string saved = old_path ? old_path : "";
+  ::setenv("PATH", (".:relative/bin::" + trusted.path()).c_str(), 1);
+  host::ProcessUrlOpener opener("bd-opener");
+  ::setenv("PATH", planted.path().c_str(), 1);
+  opener.open("https://brightdraw.games/", "_self");
+  opener.wait_for_children();
+  ::setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(testing::read_file(ran), trusted.path());
+}
+
 // Counts the whole-file replacements of the reminder file.
 struct CountingFileOps : host::FileOps {
   int renames = 0;

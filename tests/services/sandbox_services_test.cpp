@@ -2,11 +2,17 @@
 // the house advert with its loaded, opened and closed reports, no fill and refusal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/config.h"
+#include "desktop/host/leaderboard_opening.h"
 #include "sandbox/sandbox_game_services.h"
 #include "sandbox/sandbox_interstitials.h"
 #include "sandbox/sqlite_leaderboard.h"
@@ -44,6 +50,49 @@ TEST(SandboxLeaderboard, KeepsEachPlayersBestRankedAndOnTheDisk) {
   for (const auto& e : reopened.top("chips", 100)) above += e.score > 3000;
   EXPECT_EQ(own->rank, above + 1);
   EXPECT_FALSE(reopened.entry_of("chips", "Nobody"));
+}
+
+// The leaderboard file never stops the game: a damaged one is kept aside and a new board made; one
+// that cannot be opened gives a board for the run alone. Either way one line says so.
+TEST(SandboxLeaderboard, ADamagedOrUnreachableFileGivesAWorkingBoard) {
+  const std::string kFile = sandbox::kLeaderboardFile;
+  const struct {
+    const char* what;
+    std::function<void(const testing::TempDir&)> plant;
+    const char* kept_aside;  // the name the old file must be found under, or null when it stays
+  } kCases[] = {
+      {"not a database", [&](const testing::TempDir& d) { testing::write_file(d.file(kFile), "scores: You 3000\n"); },
+       ".unreadable-1"},
+      {"a database cut short",
+       [&](const testing::TempDir& d) {
+         {
+           sandbox::SqliteLeaderboard board(d.path());
+           for (int k = 0; k < 20; ++k) board.submit("chips", std::string(2000, 'p') + std::to_string(k), k);
+         }
+         const std::string whole = testing::read_file(d.file(kFile));
+         testing::write_file(d.file(kFile), whole.substr(0, whole.size() / 2));
+       },
+       ".unreadable-1"},
+      {"a directory in its place", [&](const testing::TempDir& d) { std::filesystem::create_directory(d.file(kFile)); },
+       nullptr},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    c.plant(dir);
+    const std::string before = testing::read_file(dir.file(kFile));
+    ::testing::internal::CaptureStderr();
+    const std::unique_ptr<sandbox::SqliteLeaderboard> board = host::open_sandbox_leaderboard(dir.path());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(board);
+    board->submit("chips", "You", 4000);
+    EXPECT_EQ(board->entry_of("chips", "You")->score, 4000);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(dir.file(kFile)), std::string::npos) << err;
+    if (c.kept_aside) {
+      EXPECT_EQ(testing::read_file(dir.file(kFile + c.kept_aside)), before);
+    }
+  }
 }
 
 struct SandboxSignIn : ::testing::Test {

@@ -1,35 +1,30 @@
 // Store files on the local file system.
 #include "desktop/host/json_file_store.h"
 
-#include "desktop/host/set_aside.h"
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "app/key_value_store.h"
+#include "desktop/host/regular_file.h"
+#include "desktop/host/set_aside.h"
 
 namespace brightdraw::host {
 
 DirectoryStoreFiles::DirectoryStoreFiles(std::string directory, FileOps& ops) : directory_(std::move(directory)), ops_(ops) {
   ensure_directory(directory_);
+  remove_stale_temporaries(directory_);
 }
 
 std::string DirectoryStoreFiles::path_of(const std::string& store) const { return directory_ + "/" + store + ".json"; }
 
 std::optional<std::string> DirectoryStoreFiles::read(const std::string& store) {
-  std::ifstream in(path_of(store), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return bytes.str();
+  platform::StoreFile file = open(store);
+  if (file.state != platform::StoreFile::State::Bytes) return std::nullopt;
+  return std::move(file.bytes);
 }
 
-bool DirectoryStoreFiles::exists(const std::string& store) {
-  std::error_code ec;
-  const auto status = std::filesystem::symlink_status(path_of(store), ec);
-  // Anything but a clean "not found" counts as present, so that a file we cannot even look at is kept.
-  return !ec ? std::filesystem::exists(status) : ec != std::errc::no_such_file_or_directory;
+platform::StoreFile DirectoryStoreFiles::open(const std::string& store) {
+  return read_regular_file(path_of(store), app::kMaxStoreBytes);
 }
 
 bool DirectoryStoreFiles::write(const std::string& store, const std::string& bytes) {
@@ -38,6 +33,10 @@ bool DirectoryStoreFiles::write(const std::string& store, const std::string& byt
 
 std::optional<std::string> DirectoryStoreFiles::set_aside(const std::string& store) {
   return set_file_aside(path_of(store), "unreadable");
+}
+
+std::optional<std::string> DirectoryStoreFiles::keep_copy(const std::string& store, const std::string& bytes) {
+  return keep_file_copy(ops_, path_of(store), "replaced", bytes);
 }
 
 void ensure_directory(const std::string& directory) {

@@ -1,10 +1,15 @@
-// posix_spawnp with an argument vector: the address reaches the opener byte for byte.
+// posix_spawn with an argument vector: the address reaches the opener byte for byte.
 #include "desktop/host/process_url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 extern char** environ;
 
@@ -20,17 +25,41 @@ bool is_web_address(const std::string& url) {
   return !control && (starts_with("http://") || starts_with("https://"));
 }
 
+namespace {
+
+// The first executable `name` in PATH's directories, made absolute; empty when there is none.
+std::string resolve_in_path(const std::string& name) {
+  if (name.find('/') != std::string::npos) return std::filesystem::absolute(name).string();
+  const char* path = std::getenv("PATH");
+  std::string_view dirs = path ? path : "";
+  while (!dirs.empty()) {
+    const std::size_t colon = dirs.find(':');
+    const std::string_view dir = dirs.substr(0, colon);
+    dirs = colon == std::string_view::npos ? std::string_view{} : dirs.substr(colon + 1);
+    // An empty entry or a relative one would mean the directory the game happens to run in.
+    if (dir.empty() || dir.front() != '/') continue;
+    const std::string candidate = std::string(dir) + "/" + name;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+}  // namespace
+
+ProcessUrlOpener::ProcessUrlOpener(const std::string& program) : program_(resolve_in_path(program)) {}
+
 ProcessUrlOpener::~ProcessUrlOpener() { reap_finished(); }
 
 void ProcessUrlOpener::open(const std::string& url, const std::string& window) {
   (void)window;  // a desktop browser picks its own window
   reap_finished();
-  if (!is_web_address(url)) return;
+  if (!is_web_address(url) || program_.empty()) return;
   std::string program = program_;
   std::string address = url;
   char* argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ) == 0) children_.push_back(pid);
+  if (posix_spawn(&pid, program_.c_str(), nullptr, nullptr, argv, environ) == 0) children_.push_back(pid);
 }
 
 void ProcessUrlOpener::reap_finished() {

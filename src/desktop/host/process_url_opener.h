@@ -1,5 +1,7 @@
 // The desktop's opener of web addresses: runs `xdg-open` with the address as its one argument, in a
-// process started without a shell, so no character of an address can run a command.
+// process started without a shell, so no character of an address can run a command. The program is
+// looked up in PATH once, when the opener is made: a PATH changed later, or a program of that name
+// planted in a directory named by it, is never run in its place.
 #pragma once
 
 #include <string>
@@ -16,7 +18,8 @@ namespace brightdraw::host {
 
 class ProcessUrlOpener final : public platform::UrlOpener {
  public:
-  explicit ProcessUrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
+  // `program` without a '/' is looked up in PATH now; one that is not found there opens nothing.
+  explicit ProcessUrlOpener(const std::string& program = "xdg-open");
   ~ProcessUrlOpener() override;
   ProcessUrlOpener(const ProcessUrlOpener&) = delete;
   ProcessUrlOpener& operator=(const ProcessUrlOpener&) = delete;
@@ -29,7 +32,7 @@ class ProcessUrlOpener final : public platform::UrlOpener {
  private:
   void reap_finished();
 
-  std::string program_;
+  std::string program_;  // an absolute path, or empty when none was found
   std::vector<pid_t> children_;
 };
 

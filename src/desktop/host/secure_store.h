@@ -3,6 +3,8 @@
 // that was changed, cut short or moved to another key fails to open and reads as absent.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,8 +16,9 @@ namespace brightdraw::host {
 class SodiumSecureStore final : public platform::SecureStore {
  public:
   // Records live in `directory` as "secure-<key>.rec"; the key in "secure.key" (mode 0600), made on
-  // first use. A key file that cannot be used is set aside and a new key made (its records are lost).
-  // Throws std::runtime_error when libsodium cannot start or no key can be made.
+  // first use. A key file that is not a key is set aside and a new key made (its records are lost).
+  // When the key cannot be opened or a new one cannot be written (a read-only or full disk), the run
+  // keeps its records in memory, said on stderr. Throws std::runtime_error when libsodium cannot start.
   explicit SodiumSecureStore(std::string directory, FileOps& ops = system_file_ops());
   ~SodiumSecureStore() override;
   SodiumSecureStore(const SodiumSecureStore&) = delete;
@@ -31,11 +34,13 @@ class SodiumSecureStore final : public platform::SecureStore {
 
  private:
   void load_or_make_key();
+  void keep_in_memory(const std::string& why);
 
   std::string directory_;
   FileOps& ops_;
   unsigned char* key_ = nullptr;  // in guarded memory from sodium_malloc
   std::set<std::string> reported_;
+  std::optional<std::map<std::string, platform::Bytes>> in_memory_;  // set when the disk cannot hold the key
 };
 
 }  // namespace brightdraw::host
