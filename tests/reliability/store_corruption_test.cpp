@@ -17,20 +17,11 @@
 #include "app/key_value_store.h"
 #include "cli/harness.h"
 #include "desktop/host/json_file_store.h"
+#include "reliability/data_dir_game.h"
 #include "reliability/scratch_dir.h"
 
 namespace brightdraw::reliability {
 namespace {
-
-constexpr const char* kProfile = "brindlecove1111";
-constexpr const char* kInvites = "Invite_Friends";
-const std::string kProfileFile = std::string(kProfile) + ".json";
-
-cli::HarnessOptions options_in(const ScratchDir& dir) {
-  cli::HarnessOptions options;
-  options.data_dir = dir.path();
-  return options;
-}
 
 std::string store_file(const char* store) { return std::string(store) + ".json"; }
 

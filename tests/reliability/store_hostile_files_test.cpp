@@ -17,22 +17,13 @@
 #include "cli/harness.h"
 #include "desktop/host/json_file_store.h"
 #include "desktop/host/set_aside.h"
+#include "reliability/data_dir_game.h"
 #include "reliability/scratch_dir.h"
 
 namespace brightdraw::reliability {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kProfile = "brindlecove1111";
-constexpr const char* kInvites = "Invite_Friends";
-const std::string kProfileFile = std::string(kProfile) + ".json";
-
-cli::HarnessOptions options_in(const ScratchDir& dir) {
-  cli::HarnessOptions options;
-  options.data_dir = dir.path();
-  return options;
-}
 
 // Starts the game and takes it to the lobby.
 std::int64_t balance_after_a_start(const ScratchDir& dir) {
