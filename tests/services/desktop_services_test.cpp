@@ -197,6 +197,22 @@ TEST(ReminderFile, OneWritePerTurnAndASecondCodeScheduleReplacesTheFirst) {
   EXPECT_EQ(next.held().size(), 2u);
 }
 
+TEST(ReminderFile, AFifoOrADeviceInItsPlaceIsNotWaitedOnOrRead) {
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "a FIFO" : "a link to /dev/zero");
+    testing::TempDir dir;
+    const std::string path = dir.file(host::kReminderFile);
+    if (fifo) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", path);
+    }
+    EXPECT_FALSE(host::read_reminder_file(dir.path()).has_value());
+    engine::EventLoop loop;
+    EXPECT_TRUE(host::FileReminderScheduler(dir.path(), loop).held().empty());
+  }
+}
+
 TEST(ReminderFile, TheListingCommandPrintsThemInFireOrderInLocalTime) {
   testing::TempDir dir;
   engine::EventLoop loop;

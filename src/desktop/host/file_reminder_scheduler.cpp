@@ -2,10 +2,10 @@
 #include "desktop/host/file_reminder_scheduler.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "desktop/host/regular_file.h"
 
 namespace brightdraw::host {
 
@@ -55,14 +55,16 @@ std::optional<HeldReminders> from_json(const json& file) {
 
 std::string path_in(const std::string& data_dir) { return data_dir + "/" + kReminderFile; }
 
+// Far more than the few reminders the game schedules.
+constexpr std::size_t kMaxReminderFileBytes = 1024 * 1024;
+
 }  // namespace
 
 std::optional<HeldReminders> read_reminder_file(const std::string& data_dir) {
-  std::ifstream in(path_in(data_dir));
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return from_json(json::parse(text.str(), nullptr, false));
+  // Only a regular file: a FIFO in its place would hang the start, a device would be read without end.
+  const platform::StoreFile file = read_regular_file(path_in(data_dir), kMaxReminderFileBytes);
+  if (file.state != platform::StoreFile::State::Bytes) return std::nullopt;
+  return from_json(json::parse(file.bytes, nullptr, false));
 }
 
 FileReminderScheduler::FileReminderScheduler(std::string data_dir, engine::EventLoop& loop, FileOps& ops)
