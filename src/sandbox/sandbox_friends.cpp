@@ -26,12 +26,18 @@ nlohmann::json to_json(const std::vector<SandboxFriend>& friends) {
 }  // namespace
 
 std::vector<SandboxFriend> read_friends(platform::StoreFiles& files) {
-  const std::optional<std::string> bytes = files.read(kFriendsStore);
-  if (!bytes) {
+  const platform::StoreFile stored = files.open(kFriendsStore);
+  if (stored.state == platform::StoreFile::State::Missing) {
     files.write(kFriendsStore, to_json(kExampleFriends).dump(2) + "\n");
     return kExampleFriends;
   }
-  const nlohmann::json file = nlohmann::json::parse(*bytes, nullptr, false);
+  // A list the user made but the game cannot read now is left for them, not replaced by the examples.
+  if (stored.state != platform::StoreFile::State::Bytes) {
+    std::cerr << "brightdraw: sandbox friends file " << files.describe(kFriendsStore) << " cannot be read ("
+              << stored.reason << "); no friends today\n";
+    return {};
+  }
+  const nlohmann::json file = nlohmann::json::parse(stored.bytes, nullptr, false);
   std::vector<SandboxFriend> friends;
   const nlohmann::json* list = file.is_object() && file.contains("friends") ? &file["friends"] : nullptr;
   if (!list || !list->is_array()) {

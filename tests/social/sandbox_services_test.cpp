@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -132,6 +133,14 @@ TEST_F(SandboxServices, TheFriendsFileIsMadeOnFirstUseAndItsPlayersAreTheGraphAn
   loop.run_posted();
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("without a text \"id\""), std::string::npos);
   EXPECT_EQ(*answer, (std::vector<std::string>{"12345678901234567", "12345678901234568"}));
+
+  // A friends file out of reach (a link to a disk that is not there) is nobody's to replace.
+  std::filesystem::remove(files.path_of(kFriendsStore));
+  std::filesystem::create_symlink("/nonexistent-disk/friends.json", files.path_of(kFriendsStore));
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(read_friends(files).empty());
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot be read"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::is_symlink(files.path_of(kFriendsStore)));
 
   SandboxFacebook failing(loop, overlay, files, {.friends = SandboxAnswer::Fail});
   failing.graph_request("me/friends", {}, "GET", record);
