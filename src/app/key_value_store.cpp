@@ -92,15 +92,16 @@ void KeyValueStore::keep_loaded_copy_before_replacing(const std::string& key, bo
   if (!loaded_bytes_) return;
   auto it = map_.find(key);
   if (it == map_.end() || (with_number ? reads_as_number(*it) : reads_as_text_list(*it))) return;
-  if (const std::optional<std::string> copy = files_.keep_copy(name_, *loaded_bytes_)) {
-    std::cerr << "brightdraw: store \"" << name_ << "\" held " << it->dump() << " for \"" << key
-              << "\", which the game cannot read; the file as it was is kept as " << *copy << "\n";
-    loaded_bytes_.reset();
+  // One copy holds every value the file had: later replacements in this run need none.
+  const std::optional<std::string> copy = files_.keep_copy(name_, *loaded_bytes_);
+  loaded_bytes_.reset();
+  const std::string held = "store \"" + name_ + "\" held for \"" + key + "\" a value the game cannot read (" +
+                           it->type_name() + ")";
+  if (!copy) {
+    stop_writing(held + ", and no copy of " + files_.describe(name_) + " could be kept");
     return;
   }
-  stop_writing("store \"" + name_ + "\" holds a value for \"" + key + "\" that the game cannot read, and no copy of " +
-               files_.describe(name_) + " could be kept");
-  loaded_bytes_.reset();
+  std::cerr << "brightdraw: " << held << "; the file as it was is kept as " << *copy << "\n";
 }
 
 std::optional<std::int64_t> KeyValueStore::number(const std::string& key) const {
