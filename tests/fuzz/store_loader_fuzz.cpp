@@ -2,12 +2,14 @@
 // never crashes, every read answers, a readable file is taken whole, and what the store writes back
 // loads again to the same map.
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,11 +36,39 @@ class MemoryStoreFiles final : public brightdraw::platform::StoreFiles {
     files.erase(store);
     return store + ".unreadable-1";
   }
+  std::optional<std::string> keep_copy(const std::string& store, const std::string& bytes) override {
+    copies.push_back(bytes);
+    return store + ".replaced-" + std::to_string(copies.size());
+  }
   std::string describe(const std::string& store) override { return "memory:" + store; }
 
   std::map<std::string, std::string> files;
   std::optional<std::string> aside;
+  std::vector<std::string> copies;
 };
+
+// The deepest nesting of arrays and objects, counted on the bytes so that no recursion can run out
+// of stack on a hostile input. Meaningful for text that parses as JSON.
+int nesting_depth(const std::string& bytes) {
+  int depth = 0;
+  int deepest = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : bytes) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') in_string = false;
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
 
 void check(bool ok) {
   if (!ok) std::abort();
@@ -60,7 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   KeyValueStore store(files, "brindlecove1111");
 
   const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
-  const bool readable = !parsed.is_discarded() && parsed.is_object();
+  // The loader takes a file whole only within its limits: no NUL, not too large, not too deep.
+  const bool within_limits = bytes.find('\0') == std::string::npos && bytes.size() <= brightdraw::app::kMaxStoreBytes &&
+                             nesting_depth(bytes) <= brightdraw::app::kMaxStoreDepth;
+  const bool readable = within_limits && !parsed.is_discarded() && parsed.is_object();
   check(readable ? store.contents() == parsed && !files.aside : store.contents().empty() && files.aside == bytes);
 
   // Every key the game reads, and every key the file has, in both kinds.
