@@ -1,0 +1,24 @@
+// Debian's Chromium driven by playwright-core, which brings no browser of its own. BRIGHTDRAW_CHROMIUM
+// names the browser; otherwise the first `chromium` on the PATH is used.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const {chromium} = require('playwright-core');
+
+function chromiumPath() {
+  if (process.env.BRIGHTDRAW_CHROMIUM) return process.env.BRIGHTDRAW_CHROMIUM;
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (dir && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on the PATH (apt-get install chromium, or set BRIGHTDRAW_CHROMIUM)');
+}
+
+function launchChromium() {
+  return chromium.launch({executablePath: chromiumPath()});
+}
+
+// A phone held upright: a small, dense, touch-only screen.
+const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+
+module.exports = {launchChromium, phone};
