@@ -163,7 +163,9 @@ DesktopApp::Picture DesktopApp::capture() {
   Picture picture;
   std::tie(picture.width, picture.height) = window_->output_size();
   picture.rgba.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
+  // The whole window, bars and all.
   SDL_RenderSetScale(window_->renderer(), 1, 1);
+  SDL_RenderSetViewport(window_->renderer(), nullptr);
   if (SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
                            picture.width * 4) != 0) {
     picture.rgba.clear();

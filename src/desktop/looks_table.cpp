@@ -47,8 +47,16 @@ void background(LookContext& c, const TableLook& t) {
   c.canvas.text(std::string(t.title) + "  \u2022  TOP PRIZE 4000", Box{640, 474, 900, 36}, title);
 }
 
+// A double-up lost after a win leaves the you-win panel up with an amount of "0": that is a loss
+// to the player, so it is drawn as one.
+bool win_taken_back(const LookContext& c) {
+  const engine::Element* panel = c.stage.find("you_win");
+  return panel && panel->shown() && c.stage.get("winning_text").text == "0";
+}
+
 void message_line(LookContext& c) {
-  if (c.element.text.empty()) return;
+  // The hand's congratulations no longer hold once its win is lost.
+  if (c.element.text.empty() || win_taken_back(c)) return;
   c.canvas.image(look::art(c, "message", [&](Raster& r) {
     const float h = static_cast<float>(r.height());
     const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
@@ -69,6 +77,7 @@ void hold_marker(LookContext& c) {
 
 void winning_star(LookContext& c) {
   // Gold glints running round the cards on an ellipse; small pictures, cheap on any renderer.
+  if (win_taken_back(c)) return;
   const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
   SDL_Texture* glint = look::art_sized(c, "star:glint", 40, 40, [](Raster& r) { paint_star(r, rgb(0xffffff), rgb(0xffc83a)); });
   constexpr int kGlints = 18;
@@ -81,61 +90,69 @@ void winning_star(LookContext& c) {
 }
 
 void little_star(LookContext& c) {
+  if (win_taken_back(c)) return;
   const float phase = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
   const float pulse = 0.6f + 0.4f * std::sin(phase * kTurn);
   const Box b{c.box.cx, c.box.cy, c.box.w * pulse, c.box.h * pulse};
   c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }), b);
 }
 
+// The you-win panel stands as a banner below the cards, over the machine's name and the level bar,
+// so the final hand stays readable while it shows. Its texts sit side by side in it.
+constexpr Box kWinBanner{640, 500, 1000, 92};
+Box banner_slot(float fx, float fw) { return kWinBanner.part(fx, 0.5f, fw, 0.8f); }
+
 void you_win(LookContext& c) {
-  // Pictures 1 to 6 open the panel; at 6 it stands with its texts. Each step of the opening has
+  // Pictures 1 to 6 open the banner; at 6 it stands with its texts. Each step of the opening has
   // pictures of its own size, so that none is scaled as it is drawn.
+  const bool lost = win_taken_back(c);
   const float k = static_cast<float>(std::clamp(c.element.frame(), 1, 6));
   const float open = 0.55f + 0.09f * (k - 1);
-  const float w = std::round(static_cast<float>(c.element.width) * open);
-  const float h = std::round(static_cast<float>(c.element.height) * open);
-  // Any scale of the element itself still applies.
-  const float sx = c.box.w / static_cast<float>(c.element.width);
-  const float sy = c.box.h / static_cast<float>(c.element.height);
-  const Box b{c.box.cx, c.box.cy, w * sx, h * sy};
-  // The glow, a round halo 1.6 panels high, belongs to the opening; the panel then stands without it.
-  if (k < 6) {
-    const float g = std::round(static_cast<float>(c.element.height) * 1.6f * open);
-    SDL_Texture* glow = look::art_sized(c, "glow:youwin", g, g, [](Raster& r) {
+  const float w = std::round(kWinBanner.w * open);
+  const float h = std::round(kWinBanner.h * open);
+  const Box b{kWinBanner.cx, kWinBanner.cy, w, h};
+  // The glow belongs to the opening; the banner then stands without it.
+  if (k < 6 && !lost) {
+    const float gw = std::round(w * 1.2f);
+    const float gh = std::round(h * 2.4f);
+    SDL_Texture* glow = look::art_sized(c, "glow:youwin", gw, gh, [](Raster& r) {
       paint_glow(r, rgb(0xffd75e, 0.9f));
       r.fade(0.6f);
     });
-    c.canvas.image(glow, Box{b.cx, b.cy, g * sx, g * sy});
+    c.canvas.image(glow, Box{b.cx, b.cy, gw, gh});
   }
   const float s = c.canvas.art_scale() * open;
-  c.canvas.image(look::art_sized(c, "panel:youwin", w, h,
-                                 [&](Raster& r) { paint_panel(r, rgb(0xa3121c, 0.97f), rgb(0x3d0508, 0.97f), 30 * s, 9 * s); }),
+  const Rgba top = lost ? rgb(0x3b434c, 0.97f) : rgb(0xa3121c, 0.97f);
+  const Rgba bottom = lost ? rgb(0x161a1f, 0.97f) : rgb(0x3d0508, 0.97f);
+  c.canvas.image(look::art_sized(c, lost ? "panel:nowin" : "panel:youwin", w, h,
+                                 [&](Raster& r) { paint_panel(r, top, bottom, 24 * s, 6 * s); }),
                  b);
 }
 
 void winner(LookContext& c) {
+  const bool lost = win_taken_back(c);
   TextStyle style;
   style.face = Face::SerifBold;
-  style.size = c.box.h * 0.8f;
-  style.colour = rgb(0xffd75e);
+  style.size = 48;
+  style.colour = lost ? rgb(0xc9d0d8) : rgb(0xffd75e);
   style.shadow = true;
-  c.canvas.text("YOU WIN!", c.box, style);
+  c.canvas.text(lost ? "NO WIN" : "YOU WIN!", banner_slot(0.17f, 0.3f), style);
 }
 
 void winner_kind(LookContext& c) {
   TextStyle style;
-  style.size = c.box.h * 0.62f;
-  style.colour = rgb(0xffffff);
+  style.size = 34;
+  style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffffff);
   style.shadow = true;
-  look::text(c, c.element.text, style);
+  c.canvas.text(c.element.text, banner_slot(0.56f, 0.44f), style);
 }
 
-void amount(LookContext& c, Rgba colour) {
+void win_amount(LookContext& c) {
   TextStyle style;
-  style.size = c.box.h * 0.8f;
-  style.colour = colour;
+  style.size = 44;
+  style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffe27d);
   style.shadow = true;
-  look::text(c, c.element.text, style);
+  c.canvas.text(c.element.text, banner_slot(0.89f, 0.18f), style);
 }
 
 void level_bar(LookContext& c) {
@@ -265,7 +282,7 @@ void add_table_looks(LookBook& book) {
   book.add("you_win", you_win);
   book.add("winner", winner);
   book.add("winner_kind", winner_kind);
-  book.add("winning_text", [](LookContext& c) { amount(c, rgb(0xffe27d)); });
+  book.add("winning_text", win_amount);
   book.add("level_bar", level_bar);
   book.add("level_txt", level_text);
   book.add("score_txt", [](LookContext& c) { look::display(c, "BALANCE", c.element.text, rgb(0xffffff)); });

@@ -1,5 +1,7 @@
-// Window creation, full screen and the mapping of window points to the design area.
+// Window creation, full screen and the mapping of window points to the design area (see design_fit.h).
 #include "desktop/window.h"
+
+#include "desktop/design_fit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,7 @@ Window::Window(std::optional<std::pair<int, int>> size) {
   window_ = SDL_CreateWindow("Brightdraw Video Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -50,19 +53,30 @@ std::pair<int, int> Window::output_size() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-engine::Point Window::to_design(int x, int y) const {
+DesignFit Window::fit() const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return {(x + 0.5) * engine::kDesignWidth / std::max(w, 1), (y + 0.5) * engine::kDesignHeight / std::max(h, 1)};
+  return fit_design(w, h);
+}
+
+engine::Point Window::to_design(double x, double y) const {
+  const DesignFit f = fit();
+  const double per_unit = f.width / engine::kDesignWidth;
+  return {(x - f.x) / per_unit, (y - f.y) / per_unit};
+}
+
+engine::Point Window::fraction_to_design(double fx, double fy) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return to_design(fx * w, fy * h);
 }
 
 std::pair<int, int> Window::to_window(engine::Point p) const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return {static_cast<int>(std::floor(p.x * w / engine::kDesignWidth)),
-          static_cast<int>(std::floor(p.y * h / engine::kDesignHeight))};
+  const DesignFit f = fit();
+  const double per_unit = f.width / engine::kDesignWidth;
+  return {static_cast<int>(std::floor(f.x + p.x * per_unit)), static_cast<int>(std::floor(f.y + p.y * per_unit))};
 }
 
 }  // namespace brightdraw::desktop
