@@ -15,6 +15,8 @@
 
 #include "app/config.h"
 #include "desktop/fonts.h"
+#include "desktop/gl_probe.h"
+#include "desktop/sound_library_quiet.h"
 
 namespace brightdraw::desktop {
 
@@ -37,10 +39,17 @@ SdlRuntime::SdlRuntime() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A GPU draws through OpenGL; without one, SDL's software renderer with the window's own pixels.
+  if (opengl_runs_on_cpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "brightdraw: no audio (%s)\n", SDL_GetError());
+  // Without audio the mixer fails to open, and SdlSound says so.
+  quiet_sound_library();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }
