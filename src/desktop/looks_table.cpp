@@ -97,10 +97,10 @@ void little_star(LookContext& c) {
   c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }), b);
 }
 
-// The you-win panel stands as a banner below the cards, over the machine's name and the level bar,
-// so the final hand stays readable while it shows. Its texts sit side by side in it.
-constexpr Box kWinBanner{640, 500, 1000, 92};
-Box banner_slot(float fx, float fw) { return kWinBanner.part(fx, 0.5f, fw, 0.8f); }
+// The you-win panel stands as a banner over the message line, above the cards, so the final hand
+// stays readable while it shows. Its texts sit side by side in it.
+constexpr Box kWinBanner{640, 128, 1000, 56};
+Box banner_slot(float fx, float fw) { return kWinBanner.part(fx, 0.5f, fw, 0.86f); }
 
 void you_win(LookContext& c) {
   // Pictures 1 to 6 open the banner; at 6 it stands with its texts. Each step of the opening has
@@ -114,7 +114,7 @@ void you_win(LookContext& c) {
   // The glow belongs to the opening; the banner then stands without it.
   if (k < 6 && !lost) {
     const float gw = std::round(w * 1.2f);
-    const float gh = std::round(h * 2.4f);
+    const float gh = std::round(h * 2.2f);
     SDL_Texture* glow = look::art_sized(c, "glow:youwin", gw, gh, [](Raster& r) {
       paint_glow(r, rgb(0xffd75e, 0.9f));
       r.fade(0.6f);
@@ -133,7 +133,7 @@ void winner(LookContext& c) {
   const bool lost = win_taken_back(c);
   TextStyle style;
   style.face = Face::SerifBold;
-  style.size = 48;
+  style.size = 40;
   style.colour = lost ? rgb(0xc9d0d8) : rgb(0xffd75e);
   style.shadow = true;
   c.canvas.text(lost ? "NO WIN" : "YOU WIN!", banner_slot(0.17f, 0.3f), style);
@@ -141,7 +141,7 @@ void winner(LookContext& c) {
 
 void winner_kind(LookContext& c) {
   TextStyle style;
-  style.size = 34;
+  style.size = 30;
   style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffffff);
   style.shadow = true;
   c.canvas.text(c.element.text, banner_slot(0.56f, 0.44f), style);
@@ -149,7 +149,7 @@ void winner_kind(LookContext& c) {
 
 void win_amount(LookContext& c) {
   TextStyle style;
-  style.size = 44;
+  style.size = 38;
   style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffe27d);
   style.shadow = true;
   c.canvas.text(c.element.text, banner_slot(0.89f, 0.18f), style);
