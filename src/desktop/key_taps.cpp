@@ -24,6 +24,7 @@ std::vector<std::string> closers(const engine::Stage& stage) {
   if (shown(stage, table::element::kPayTableInfo)) out.emplace_back(table::element::kClosingPay);
   if (shown(stage, "help_page")) out.emplace_back("close_help");
   if (shown(stage, "get_freechips_page")) out.emplace_back("get_freechips_close");
+  if (shown(stage, "spin_page")) out.emplace_back("remove_butn");
   // The chips pull-down, out of its resting place, closes with a touch on the felt.
   if (const engine::Element* pull_down = stage.find(table::element::kChipsButton);
       pull_down && pull_down->y != table::kPullDownClosed.y) {

@@ -1,6 +1,7 @@
 // Looks of the table screens: felt and rail, buttons, displays, the message line, the hold marker,
 // the winning star, the you-win panel, the level bar, the balance blink and the chips pull-down.
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 #include "desktop/card_art.h"
@@ -250,6 +251,45 @@ void chips_pull_down(LookContext& c) {
   }
 }
 
+// Whether the dealt cards take touches: the hand waits for its holds and the draw.
+bool cards_to_hold(const LookContext& c) {
+  for (const char* slot : {"card_1", "card_11"}) {
+    if (const engine::Element* card = c.stage.find(slot); card && card->shown()) return look::armed(*card);
+  }
+  return false;
+}
+
+// The deal button says DRAW while the cards wait for their holds. On the run's first hand a tag
+// under the cards tells how to hold them; it stays away once a hand has been drawn.
+class DealButton {
+ public:
+  void operator()(LookContext& c) {
+    const bool holding = cards_to_hold(c);
+    if (!holding && waited_for_holds_) first_hand_over_ = true;
+    waited_for_holds_ = waited_for_holds_ || holding;
+    look::button(c, colours::kRed, holding ? "DRAW" : "DEAL");
+    if (holding && !first_hand_over_) hold_tip(c);
+  }
+
+ private:
+  static void hold_tip(LookContext& c) {
+    const Box tag{640, 474, 620, 38};
+    c.canvas.image(look::art_sized(c, "prompt:hold", tag.w, tag.h, [](Raster& r) {
+      const float h = static_cast<float>(r.height());
+      const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+      r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
+             solid(rgb(0x000000, 0.78f)));
+    }),
+                   tag);
+    TextStyle style;
+    style.size = 22;
+    style.colour = rgb(0xffe27d);
+    c.canvas.text("TAP THE CARDS TO HOLD (KEYS 1-5), THEN DRAW", tag.inset(6), style);
+  }
+  bool waited_for_holds_ = false;
+  bool first_hand_over_ = false;
+};
+
 void deal_again(LookContext& c) {
   c.canvas.image(look::art(c, "prompt", [&](Raster& r) {
     const float h = static_cast<float>(r.height());
@@ -293,7 +333,7 @@ void add_table_looks(LookBook& book) {
   book.add("bet_minus", [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
   book.add("bet_plus", [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
   book.add("double_up", [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
-  book.add("deal", [](LookContext& c) { look::button(c, colours::kRed, "DEAL"); });
+  book.add("deal", [button = std::make_shared<DealButton>()](LookContext& c) { (*button)(c); });
   book.add("deal_again", deal_again);
   book.add("mask_freechips", [](LookContext&) {});
   book.add("chips_button", chips_pull_down);

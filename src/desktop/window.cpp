@@ -42,9 +42,27 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::set_full_screen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
-
-bool Window::full_screen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+void Window::set_full_screen(bool on) {
+  if (on == full_screen_) return;
+  // A borderless window the size of the screen rather than SDL's full-screen state: that one is
+  // carried out by the window manager, and without one the window keeps its size while SDL draws
+  // for the screen's, cropped.
+  if (on) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  SDL_RaiseWindow(window_);
+  full_screen_ = on;
+}
 
 std::pair<int, int> Window::output_size() const {
   int w = 0;

@@ -30,7 +30,7 @@ class Window {
 
   void set_full_screen(bool on);
   void toggle_full_screen() { set_full_screen(!full_screen()); }
-  [[nodiscard]] bool full_screen() const;
+  [[nodiscard]] bool full_screen() const { return full_screen_; }
 
   // The renderer's output in pixels.
   [[nodiscard]] std::pair<int, int> output_size() const;
@@ -46,6 +46,8 @@ class Window {
   [[nodiscard]] DesignFit fit() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool full_screen_ = false;
+  SDL_Rect windowed_{};  // where the window stood before full screen
 };
 
 }  // namespace brightdraw::desktop
