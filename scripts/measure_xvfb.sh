@@ -16,7 +16,7 @@ ticks=$(getconf CLK_TCK)
 
 Xvfb "$display" -screen 0 1280x720x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -34,11 +34,11 @@ for run in "${runs[@]}"; do
   sleep 4                                         # splash, then the title
   DISPLAY=$display xdotool key Return; sleep 3   # sign in: the lobby with the day's wheel
   DISPLAY=$display xdotool mousemove 640 650 click 1  # SPIN, at the wheel page's foot
-  sleep 0.5
+  sleep 0.3                                       # the wheel turns for about 4 s
   before=$(cpu_ticks "$pid")
-  sleep 4
+  sleep 3
   after=$(cpu_ticks "$pid")
-  cpu=$(awk -v t=$((after - before)) -v hz="$ticks" 'BEGIN {printf "%.1f", 100 * t / hz / 4}')
+  cpu=$(awk -v t=$((after - before)) -v hz="$ticks" 'BEGIN {printf "%.1f", 100 * t / hz / 3}')
   peak=$(awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status")
   printf '%-10s %10s %12s %12s %8s\n' "$name" "$(rss_mb "$pid")" "$peak" "$cpu" "$(threads "$pid")"
   kill "$pid"
