@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "app/config.h"
+#include "desktop/balance_plate.h"
 #include "desktop/fonts.h"
 #include "desktop/gl_probe.h"
 #include "desktop/sound_library_quiet.h"
@@ -149,6 +150,7 @@ bool DesktopApp::draw_frame(bool only_if_changed) {
   const bool keep = only_if_changed && !overlay && !overlay_shown_;
   overlay_shown_ = overlay;
   if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep)) return false;
+  draw_balance_plate(*canvas_, *art_, *game_);
   overlay_.draw(*canvas_, *art_);
   return true;
 }

@@ -81,6 +81,9 @@ void panel(LookContext& c, const std::string& title);
 void text(LookContext& c, const std::string& text, TextStyle style);
 // A dark display box with a small caption over the value (balance, bet, ...).
 void display(LookContext& c, const std::string& caption, const std::string& value, Rgba value_colour);
+// The same anywhere, for what the desktop draws over the stage.
+void display_at(Canvas& canvas, ArtCache& art, const Box& box, const std::string& caption, const std::string& value,
+                Rgba value_colour);
 // The element has a tap or touch-down handler.
 bool armed(const engine::Element& e);
 // "free_chips_bttn" -> "FREE CHIPS BTTN".
