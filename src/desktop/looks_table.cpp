@@ -242,13 +242,35 @@ void sound_switch(LookContext& c, bool on) {
 }
 
 void chips_pull_down(LookContext& c) {
-  look::panel(c, "FREE CHIPS");
+  // The title below the CHIPS+ button, which the open pull-down hangs under.
+  look::panel(c, "");
+  TextStyle title;
+  title.size = 26;
+  title.colour = rgb(0xffd75e);
+  title.shadow = true;
+  c.canvas.text("FREE CHIPS", Box{c.box.cx, c.box.top() + 42, c.box.w * 0.8f, 32}, title);
   const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x1b9e3a)};
   for (int i = 0; i < 3; ++i) {
     const Rgba body = bodies[i];
     c.canvas.image(look::art_sized(c, "chip:" + std::to_string(i + 3), 60, 60, [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); }),
-                   Box{c.box.cx - 60 + static_cast<float>(i) * 60, c.box.top() + 95, 54, 54});
+                   Box{c.box.cx - 60 + static_cast<float>(i) * 60, c.box.top() + 86, 46, 46});
   }
+}
+
+void deal_again(LookContext& c) {
+  // In the rail between its gold edge and the deal button, not across the edge.
+  const Box tag{c.box.cx, 569, c.box.w * 0.9f, 30};
+  c.canvas.image(look::art_sized(c, "prompt", tag.w, tag.h, [&](Raster& r) {
+    const float h = static_cast<float>(r.height());
+    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
+           solid(rgb(0x000000, 0.6f)));
+  }),
+                 tag);
+  TextStyle style;
+  style.size = tag.h * 0.7f;
+  style.colour = rgb(0xffe27d);
+  c.canvas.text("DEAL AGAIN", tag, style);
 }
 
 // Whether the dealt cards take touches: the hand waits for its holds and the draw.
@@ -289,20 +311,6 @@ class DealButton {
   bool waited_for_holds_ = false;
   bool first_hand_over_ = false;
 };
-
-void deal_again(LookContext& c) {
-  c.canvas.image(look::art(c, "prompt", [&](Raster& r) {
-    const float h = static_cast<float>(r.height());
-    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
-    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
-           solid(rgb(0x000000, 0.6f)));
-  }),
-                 c.box);
-  TextStyle style;
-  style.size = c.box.h * 0.6f;
-  style.colour = rgb(0xffe27d);
-  c.canvas.text("DEAL AGAIN", c.box, style);
-}
 
 }  // namespace
 
