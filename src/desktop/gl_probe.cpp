@@ -46,8 +46,7 @@ bool cpu_renderer_name(std::string_view gl) {
 
 bool opengl_runs_on_cpu() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (!std::getenv("DISPLAY") || std::getenv("SDL_RENDER_DRIVER") ||
-      (driver && std::string_view(driver) != "x11")) {
+  if (!std::getenv("DISPLAY") || std::getenv("SDL_RENDER_DRIVER") || (driver && std::string_view(driver) != "x11")) {
     return false;
   }
   int ends[2];

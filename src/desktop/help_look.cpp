@@ -77,9 +77,10 @@ void help_page(LookContext& c) {
   keys.face = Face::CondensedBold;
   keys.size = 20 * c.scale_y;
   keys.colour = rgb(0xffe27d);
-  c.canvas.text("KEYS: 1-5 hold \u00B7 Space/Enter deal, draw \u00B7 \u2191\u2193 bet \u00B7 D double up \u00B7 S/B small, big "
-                "\u00B7 C collect \u00B7 P pay table \u00B7 H hint \u00B7 M sound \u00B7 Esc close, back \u00B7 F11 full screen",
-                Box{c.box.cx, c.box.bottom() - 21 * c.scale_y, c.box.w - 40 * c.scale_x, 24 * c.scale_y}, keys);
+  c.canvas.text(
+      "KEYS: 1-5 hold \u00B7 Space/Enter deal, draw \u00B7 \u2191\u2193 bet \u00B7 D double up \u00B7 S/B small, big "
+      "\u00B7 C collect \u00B7 P pay table \u00B7 H hint \u00B7 M sound \u00B7 Esc close, back \u00B7 F11 full screen",
+      Box{c.box.cx, c.box.bottom() - 21 * c.scale_y, c.box.w - 40 * c.scale_x, 24 * c.scale_y}, keys);
 }
 
 }  // namespace

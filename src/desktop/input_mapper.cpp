@@ -1,6 +1,7 @@
-// Mapping SDL events onto the game's input; keys become the touches a player would make. Only the first finger down is the pointer until it
-// lifts; touches never also arrive as mouse events. Deactivate and activate are sent only on a
-// change, since a minimise brings both "focus lost" and "minimised".
+// Mapping SDL events onto the game's input; keys become the touches a player would make. Only the
+// first finger down is the pointer until it lifts; touches never also arrive as mouse events.
+// Deactivate and activate are sent only on a change, since a minimise brings both "focus lost" and
+// "minimised".
 #include "desktop/input_mapper.h"
 
 #include "desktop/key_taps.h"
@@ -38,7 +39,9 @@ void InputMapper::handle(const SDL_Event& e) {
       finger_.reset();
       release(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
-    case SDL_MOUSEWHEEL: wheel(e.wheel); break;
+    case SDL_MOUSEWHEEL:
+      wheel(e.wheel);
+      break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) key(e.key);
       break;

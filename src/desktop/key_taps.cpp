@@ -37,25 +37,56 @@ std::vector<std::string> closers(const engine::Stage& stage) {
 
 std::vector<std::string> elements_for_key(SDL_Keycode code, const engine::Stage& stage) {
   switch (code) {
-    case SDLK_1: case SDLK_KP_1: return card_slot(1);
-    case SDLK_2: case SDLK_KP_2: return card_slot(2);
-    case SDLK_3: case SDLK_KP_3: return card_slot(3);
-    case SDLK_4: case SDLK_KP_4: return card_slot(4);
-    case SDLK_5: case SDLK_KP_5: return card_slot(5);
-    case SDLK_SPACE: case SDLK_RETURN: case SDLK_KP_ENTER: return {table::element::kDeal, "login"};
-    case SDLK_UP: case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: return {table::element::kBetPlus};
-    case SDLK_DOWN: case SDLK_MINUS: case SDLK_KP_MINUS: return {table::element::kBetMinus};
-    case SDLK_d: return {table::element::kDoubleUp};
-    case SDLK_s: case SDLK_LEFT: return {table::element::kSmall};
-    case SDLK_b: case SDLK_RIGHT: return {table::element::kBig};
-    case SDLK_c: return {table::element::kCollect};
+    case SDLK_1:
+    case SDLK_KP_1:
+      return card_slot(1);
+    case SDLK_2:
+    case SDLK_KP_2:
+      return card_slot(2);
+    case SDLK_3:
+    case SDLK_KP_3:
+      return card_slot(3);
+    case SDLK_4:
+    case SDLK_KP_4:
+      return card_slot(4);
+    case SDLK_5:
+    case SDLK_KP_5:
+      return card_slot(5);
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return {table::element::kDeal, "login"};
+    case SDLK_UP:
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return {table::element::kBetPlus};
+    case SDLK_DOWN:
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return {table::element::kBetMinus};
+    case SDLK_d:
+      return {table::element::kDoubleUp};
+    case SDLK_s:
+    case SDLK_LEFT:
+      return {table::element::kSmall};
+    case SDLK_b:
+    case SDLK_RIGHT:
+      return {table::element::kBig};
+    case SDLK_c:
+      return {table::element::kCollect};
     case SDLK_p:
       if (shown(stage, table::element::kPayTableInfo)) return {table::element::kClosingPay};
       return {table::element::kPayTable};
-    case SDLK_h: return {"hint_switch"};
-    case SDLK_m: return {"sound_yes", "sound_no"};
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return closers(stage);
-    default: return {};
+    case SDLK_h:
+      return {"hint_switch"};
+    case SDLK_m:
+      return {"sound_yes", "sound_no"};
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return closers(stage);
+    default:
+      return {};
   }
 }
 
@@ -97,11 +128,16 @@ bool tap_first(engine::Stage& stage, engine::Input& input, const std::vector<std
 
 int scroll_steps_for_key(SDL_Keycode code) {
   switch (code) {
-    case SDLK_UP: return -1;
-    case SDLK_DOWN: return 1;
-    case SDLK_PAGEUP: return -10;
-    case SDLK_PAGEDOWN: return 10;
-    default: return 0;
+    case SDLK_UP:
+      return -1;
+    case SDLK_DOWN:
+      return 1;
+    case SDLK_PAGEUP:
+      return -10;
+    case SDLK_PAGEDOWN:
+      return 10;
+    default:
+      return 0;
   }
 }
 

@@ -252,21 +252,31 @@ void chips_pull_down(LookContext& c) {
   const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x1b9e3a)};
   for (int i = 0; i < 3; ++i) {
     const Rgba body = bodies[i];
-    c.canvas.image(look::art_sized(c, "chip:" + std::to_string(i + 3), 60, 60, [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); }),
+    c.canvas.image(look::art_sized(c, "chip:" + std::to_string(i + 3), 60, 60,
+                                   [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); }),
                    Box{c.box.cx - 60 + static_cast<float>(i) * 60, c.box.top() + 86, 46, 46});
   }
+}
+
+// A dark rounded tag for a short prompt.
+void dark_tag(LookContext& c, const std::string& key, const Box& tag, float alpha) {
+  c.canvas.image(look::art_sized(c, key, tag.w, tag.h,
+                                 [alpha](Raster& r) {
+                                   const float h = static_cast<float>(r.height());
+                                   const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
+                                   r.fill(
+                                       [&](Vec2 p) {
+                                         return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1);
+                                       },
+                                       solid(rgb(0x000000, alpha)));
+                                 }),
+                 tag);
 }
 
 void deal_again(LookContext& c) {
   // In the rail between its gold edge and the deal button, not across the edge.
   const Box tag{c.box.cx, 569, c.box.w * 0.9f, 30};
-  c.canvas.image(look::art_sized(c, "prompt", tag.w, tag.h, [&](Raster& r) {
-    const float h = static_cast<float>(r.height());
-    const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
-    r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
-           solid(rgb(0x000000, 0.6f)));
-  }),
-                 tag);
+  dark_tag(c, "prompt", tag, 0.6f);
   TextStyle style;
   style.size = tag.h * 0.7f;
   style.colour = rgb(0xffe27d);
@@ -296,13 +306,7 @@ class DealButton {
  private:
   static void hold_tip(LookContext& c) {
     const Box tag{640, 474, 620, 38};
-    c.canvas.image(look::art_sized(c, "prompt:hold", tag.w, tag.h, [](Raster& r) {
-      const float h = static_cast<float>(r.height());
-      const Vec2 centre{static_cast<float>(r.width()) / 2, h / 2};
-      r.fill([&](Vec2 p) { return sdf::round_box(p, centre, {centre.x - 1, centre.y - 1}, h / 2 - 1); },
-             solid(rgb(0x000000, 0.78f)));
-    }),
-                   tag);
+    dark_tag(c, "prompt:hold", tag, 0.78f);
     TextStyle style;
     style.size = 22;
     style.colour = rgb(0xffe27d);

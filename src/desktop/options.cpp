@@ -17,7 +17,8 @@ std::pair<int, int> parse_size(const std::string& text) {
     size_t used_h = 0;
     const int w = std::stoi(text.substr(0, x), &used_w);
     const int h = std::stoi(text.substr(x + 1), &used_h);
-    if (used_w != x || used_h != text.size() - x - 1 || w < kMinimumWidth || h < kMinimumHeight || w > 16384 || h > 16384) {
+    if (used_w != x || used_h != text.size() - x - 1 || w < kMinimumWidth || h < kMinimumHeight || w > 16384 ||
+        h > 16384) {
       throw std::invalid_argument("");
     }
     return {w, h};

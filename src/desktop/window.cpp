@@ -1,12 +1,12 @@
 // Window creation, full screen and the mapping of window points to the design area (see design_fit.h).
 #include "desktop/window.h"
 
-#include "desktop/design_fit.h"
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "desktop/design_fit.h"
 
 namespace brightdraw::desktop {
 

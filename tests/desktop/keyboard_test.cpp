@@ -46,7 +46,8 @@ TEST_F(KeyboardTest, AHandPlayedWithKeysOnly) {
     SDL_Keycode key;
     const char* bet_after;
   };
-  for (const BetCase& c : {BetCase{SDLK_UP, "2"}, BetCase{SDLK_EQUALS, "3"}, BetCase{SDLK_DOWN, "2"}, BetCase{SDLK_MINUS, "1"}}) {
+  for (const BetCase& c :
+       {BetCase{SDLK_UP, "2"}, BetCase{SDLK_EQUALS, "3"}, BetCase{SDLK_DOWN, "2"}, BetCase{SDLK_MINUS, "1"}}) {
     d.key(c.key);
     EXPECT_EQ(text(d, "bet_txt"), c.bet_after) << SDL_GetKeyName(c.key);
   }
@@ -106,7 +107,8 @@ TEST_F(KeyboardTest, NothingUnderTheRatingPanelTakesATouchOrAKey) {
   d.key(SDLK_SPACE);
   d.tap("deal");
   d.wait(1200);
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_FALSE(shown(d, "card_" + std::to_string(slot) + "_hold_visible")) << slot;
+  for (int slot = 1; slot <= 5; ++slot)
+    EXPECT_FALSE(shown(d, "card_" + std::to_string(slot) + "_hold_visible")) << slot;
   EXPECT_EQ(d.game().current_stage().get("card_1").frame(), dealt) << "no draw happened";
   // The table behind it is dimmed: the felt beside the panel is darker than with it gone.
   const Colour dim = d.pixel({100, 520});

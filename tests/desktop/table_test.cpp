@@ -88,6 +88,17 @@ void enter_table(DesktopDriver& d, const TableCase& t) {
   d.wait(700);
 }
 
+// At the table, the machine's hand dealt, every card held and drawn: a win.
+void play_winning_hand(DesktopDriver& d, const TableCase& t) {
+  enter_table(d, t);
+  d.cards(t.hand);
+  d.tap("deal");
+  d.wait(700);
+  for (const char* slot : t.slots) d.tap(slot);
+  d.tap("deal");
+  d.wait(1200);
+}
+
 class TableTest : public ::testing::TestWithParam<TableCase> {
  protected:
   void SetUp() override {
@@ -139,13 +150,7 @@ class TablePanelsTest : public TableTest {};
 TEST_P(TablePanelsTest, PayTablePanelAndDoubleUpAfterAWin) {
   const TableCase& t = GetParam();
   DesktopDriver d(data_);
-  enter_table(d, t);
-  d.cards(t.hand);
-  d.tap("deal");
-  d.wait(700);
-  for (const char* slot : t.slots) d.tap(slot);
-  d.tap("deal");
-  d.wait(1200);
+  play_winning_hand(d, t);
 
   // The pay-table panel over the table, the winning row marked.
   d.tap("pay_table");
@@ -183,16 +188,13 @@ TEST(DoubleUpLostTest, ALostDoubleUpIsDrawnAsALoss) {
   const TableCase& t = kTables[0];
   DesktopDriver d(fresh_dir("double-up-lost"));
   const std::string shots = screenshot_dir(fresh_dir("double-up-lost-shots"));
-  enter_table(d, t);
-  d.cards(t.hand);
-  d.tap("deal");
-  d.wait(700);
-  for (const char* slot : t.slots) d.tap(slot);
-  d.tap("deal");
-  d.wait(1200);
+  play_winning_hand(d, t);
   auto warm = [](Colour c) { return hue_of(c) == Hue::Gold || hue_of(c) == Hue::Red || hue_of(c) == Hue::Orange; };
   // Gold round the cards, short of the king's crown.
-  auto stars = [&] { return d.count({530, 305}, 860, 290, [](Colour c) { return c.r > 200 && c.g > 140 && c.b < 100; }, 2); };
+  auto stars = [&] {
+    return d.count(
+        {530, 305}, 860, 290, [](Colour c) { return c.r > 200 && c.g > 140 && c.b < 100; }, 2);
+  };
   auto banner_warmth = [&] { return d.count({640, 128}, 940, 40, warm); };
   const int warm_won = banner_warmth();
   const int stars_won = stars();

@@ -13,9 +13,9 @@ bool black(Colour c) { return c.r < 8 && c.g < 8 && c.b < 8; }
 
 struct FitCase {
   const char* name;
-  int width, height;      // the window
-  int bar_x, bar_y;       // a pixel on a bar
-  int inside_x, inside_y; // a pixel of the design area near its edge
+  int width, height;       // the window
+  int bar_x, bar_y;        // a pixel on a bar
+  int inside_x, inside_y;  // a pixel of the design area near its edge
 };
 
 const FitCase kFits[] = {
