@@ -135,8 +135,14 @@ TEST_P(TableTest, AHandPlayedByMouseShowsTheDealtFacesAndTheWin) {
 
   EXPECT_EQ(d.game().current_stage().get("winner_kind").text, t.hand_name);
   EXPECT_TRUE(d.game().current_stage().get("you_win").visible);
-  // The whole final hand stays in view while the you-win banner shows.
-  for (size_t i = 0; i < t.slots.size(); ++i) expect_ink(d, t.slots[i], t.inks[i]);
+  // The whole final hand stays in view while the you-win banner shows, its held cards still marked
+  // HELD in red though the game has taken its marks away.
+  for (size_t i = 0; i < t.slots.size(); ++i) {
+    expect_ink(d, t.slots[i], t.inks[i]);
+    ASSERT_FALSE(d.game().current_stage().get(std::string(t.slots[i]) + "_hold_visible").visible);
+    const engine::Point card = d.centre_of(t.slots[i]);
+    EXPECT_GT(d.count({card.x, card.y + 117}, 140, 30, [](Colour c) { return hue_of(c) == Hue::Red; }), 200) << t.slots[i];
+  }
   const std::vector<std::string> played = d.app().sound().take_played();
   EXPECT_NE(std::find(played.begin(), played.end(), "cards_sound"), played.end());
   EXPECT_NE(std::find(played.begin(), played.end(), "winning_sound"), played.end());
