@@ -14,6 +14,7 @@
 #include "desktop/panel_art.h"
 #include "engine/event_loop.h"
 #include "engine/stage.h"
+#include "rules/machine_rules.h"
 
 namespace brightdraw::desktop {
 
@@ -90,6 +91,8 @@ bool armed(const engine::Element& e);
 std::string label_of(const std::string& name);
 // The fallback: panel, button, text or a faint labelled box.
 void unknown(LookContext& c);
+// The rules of the table on `screen` (Jacks or Better off the tables).
+rules::GameVariant variant_of(app::Screen screen);
 // The picture of card face `face` (1 to 58) at a design size, 5:7 cards.
 SDL_Texture* card_picture(LookContext& c, int face, float design_w, float design_h);
 

@@ -1,7 +1,11 @@
 // Looks of the table screens: felt and rail, buttons, displays, the message line, the hold marker,
 // the winning star, the you-win panel, the level bar, the balance blink and the chips pull-down.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 #include <numbers>
 
 #include "desktop/card_art.h"
@@ -291,8 +295,29 @@ bool cards_to_hold(const LookContext& c) {
   return false;
 }
 
-// The deal button says DRAW while the cards wait for their holds. On the run's first hand a tag
-// under the cards tells how to hold them; it stays away once a hand has been drawn.
+// The pay-table row the dealt hand already makes (0: none), while it is face up and waits.
+int row_on_the_deal(const LookContext& c) {
+  std::vector<int> faces;
+  for (const char* first : {"card_1", "card_11"}) {
+    const std::string stem = std::string(first).substr(0, std::string(first).size() - 1);
+    for (int i = 1; i <= 5; ++i) {
+      const engine::Element* card = c.stage.find(stem + std::to_string(i));
+      if (!card) break;
+      faces.push_back(card->frame());
+    }
+    if (faces.size() == 5) break;
+    faces.clear();
+  }
+  const rules::MachineRules& machine = rules::machine_rules(look::variant_of(c.screen));
+  if (faces.size() != 5 || !std::all_of(faces.begin(), faces.end(), [&](int f) { return rules::in_deck(machine, f); })) {
+    return 0;
+  }
+  rules::CardModArr ranks = rules::make_card_mod_arr(machine, faces);
+  return machine.evaluate(faces, ranks.span());
+}
+
+// The deal button says DRAW while the cards wait for their holds. Under the cards a tag names the
+// win the deal already makes; on the run's first hand, without one, it tells how to hold.
 class DealButton {
  public:
   void operator()(LookContext& c) {
@@ -300,17 +325,26 @@ class DealButton {
     if (!holding && waited_for_holds_) first_hand_over_ = true;
     waited_for_holds_ = waited_for_holds_ || holding;
     look::button(c, colours::kRed, holding ? "DRAW" : "DEAL");
-    if (holding && !first_hand_over_) hold_tip(c);
+    if (!holding) return;
+    const int row = row_on_the_deal(c);
+    if (row > 0) {
+      const rules::MachineRules& machine = rules::machine_rules(look::variant_of(c.screen));
+      std::string name(machine.pay_table[static_cast<std::size_t>(row - 1)].name);
+      for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      tag(c, "DEALT A WINNER: " + name, rgb(0x7dff9a));
+    } else if (!first_hand_over_) {
+      tag(c, "TAP THE CARDS TO HOLD (KEYS 1-5), THEN DRAW", rgb(0xffe27d));
+    }
   }
 
  private:
-  static void hold_tip(LookContext& c) {
+  static void tag(LookContext& c, const std::string& text, Rgba colour) {
     const Box tag{640, 474, 620, 38};
     dark_tag(c, "prompt:hold", tag, 0.78f);
     TextStyle style;
     style.size = 22;
-    style.colour = rgb(0xffe27d);
-    c.canvas.text("TAP THE CARDS TO HOLD (KEYS 1-5), THEN DRAW", tag.inset(6), style);
+    style.colour = colour;
+    c.canvas.text(text, tag.inset(6), style);
   }
   bool waited_for_holds_ = false;
   bool first_hand_over_ = false;

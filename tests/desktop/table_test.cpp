@@ -123,6 +123,8 @@ TEST_P(TableTest, AHandPlayedByMouseShowsTheDealtFacesAndTheWin) {
   for (const char* slot : t.slots) d.tap(slot);
   d.wait(100);
   ASSERT_TRUE(d.save(shots_ + "/" + t.name + "_held.png"));
+  EXPECT_GT(d.count({640, 474}, 600, 30, [](Colour c) { return hue_of(c) == Hue::Green && c.g > 200; }), 100)
+      << "the tag that names the win already dealt";
   // The slots show the dealt faces, each in its suit's colour, every one marked as held.
   for (size_t i = 0; i < t.slots.size(); ++i) {
     EXPECT_EQ(d.game().current_stage().get(t.slots[i]).frame(), t.hand[i]);
@@ -196,10 +198,10 @@ TEST(DoubleUpLostTest, ALostDoubleUpIsDrawnAsALoss) {
   const std::string shots = screenshot_dir(fresh_dir("double-up-lost-shots"));
   play_winning_hand(d, t);
   auto warm = [](Colour c) { return hue_of(c) == Hue::Gold || hue_of(c) == Hue::Red || hue_of(c) == Hue::Orange; };
-  // Gold round the cards, short of the king's crown.
+  // Gold round the cards, short of the king's crown and of the HELD marks.
   auto stars = [&] {
     return d.count(
-        {530, 305}, 860, 290, [](Colour c) { return c.r > 200 && c.g > 140 && c.b < 100; }, 2);
+        {530, 280}, 860, 240, [](Colour c) { return c.r > 200 && c.g > 140 && c.b < 100; }, 2);
   };
   auto banner_warmth = [&] { return d.count({640, 128}, 940, 40, warm); };
   const int warm_won = banner_warmth();
