@@ -1,6 +1,7 @@
 // Which elements each key touches, and touching them the way a finger does.
 #include "desktop/key_taps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "table/table_layout.h"
@@ -36,58 +37,34 @@ std::vector<std::string> closers(const engine::Stage& stage) {
 }  // namespace
 
 std::vector<std::string> elements_for_key(SDL_Keycode code, const engine::Stage& stage) {
-  switch (code) {
-    case SDLK_1:
-    case SDLK_KP_1:
-      return card_slot(1);
-    case SDLK_2:
-    case SDLK_KP_2:
-      return card_slot(2);
-    case SDLK_3:
-    case SDLK_KP_3:
-      return card_slot(3);
-    case SDLK_4:
-    case SDLK_KP_4:
-      return card_slot(4);
-    case SDLK_5:
-    case SDLK_KP_5:
-      return card_slot(5);
-    case SDLK_SPACE:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return {table::element::kDeal, "login"};
-    case SDLK_UP:
-    case SDLK_PLUS:
-    case SDLK_EQUALS:
-    case SDLK_KP_PLUS:
-      return {table::element::kBetPlus};
-    case SDLK_DOWN:
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
-      return {table::element::kBetMinus};
-    case SDLK_d:
-      return {table::element::kDoubleUp};
-    case SDLK_s:
-    case SDLK_LEFT:
-      return {table::element::kSmall};
-    case SDLK_b:
-    case SDLK_RIGHT:
-      return {table::element::kBig};
-    case SDLK_c:
-      return {table::element::kCollect};
-    case SDLK_p:
-      if (shown(stage, table::element::kPayTableInfo)) return {table::element::kClosingPay};
-      return {table::element::kPayTable};
-    case SDLK_h:
-      return {"hint_switch"};
-    case SDLK_m:
-      return {"sound_yes", "sound_no"};
-    case SDLK_ESCAPE:
-    case SDLK_AC_BACK:
-      return closers(stage);
-    default:
-      return {};
+  using namespace table::element;
+  struct KeyTouches {
+    std::vector<SDL_Keycode> keys;
+    std::vector<std::string> elements;
+  };
+  static const std::vector<KeyTouches> kTouches = {
+      {{SDLK_1, SDLK_KP_1}, card_slot(1)},
+      {{SDLK_2, SDLK_KP_2}, card_slot(2)},
+      {{SDLK_3, SDLK_KP_3}, card_slot(3)},
+      {{SDLK_4, SDLK_KP_4}, card_slot(4)},
+      {{SDLK_5, SDLK_KP_5}, card_slot(5)},
+      {{SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER}, {kDeal, "login"}},
+      {{SDLK_UP, SDLK_PLUS, SDLK_EQUALS, SDLK_KP_PLUS}, {kBetPlus}},
+      {{SDLK_DOWN, SDLK_MINUS, SDLK_KP_MINUS}, {kBetMinus}},
+      {{SDLK_d}, {kDoubleUp}},
+      {{SDLK_s, SDLK_LEFT}, {kSmall}},
+      {{SDLK_b, SDLK_RIGHT}, {kBig}},
+      {{SDLK_c}, {kCollect}},
+      {{SDLK_h}, {"hint_switch"}},
+      {{SDLK_m}, {"sound_yes", "sound_no"}},
+  };
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return closers(stage);
+  // P opens the pay table, and closes it again.
+  if (code == SDLK_p) return {shown(stage, kPayTableInfo) ? kClosingPay : kPayTable};
+  for (const KeyTouches& touches : kTouches) {
+    if (std::find(touches.keys.begin(), touches.keys.end(), code) != touches.keys.end()) return touches.elements;
   }
+  return {};
 }
 
 std::optional<engine::Point> reach_point(const engine::Stage& stage, const engine::Element& element) {

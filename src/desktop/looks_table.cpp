@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
-#include <numbers>
 
 #include "desktop/card_art.h"
 #include "desktop/looks.h"
@@ -309,7 +309,8 @@ int row_on_the_deal(const LookContext& c) {
     faces.clear();
   }
   const rules::MachineRules& machine = rules::machine_rules(look::variant_of(c.screen));
-  if (faces.size() != 5 || !std::all_of(faces.begin(), faces.end(), [&](int f) { return rules::in_deck(machine, f); })) {
+  if (faces.size() != 5 ||
+      !std::all_of(faces.begin(), faces.end(), [&](int f) { return rules::in_deck(machine, f); })) {
     return 0;
   }
   rules::CardModArr ranks = rules::make_card_mod_arr(machine, faces);

@@ -143,7 +143,8 @@ TEST_P(TableTest, AHandPlayedByMouseShowsTheDealtFacesAndTheWin) {
     expect_ink(d, t.slots[i], t.inks[i]);
     ASSERT_FALSE(d.game().current_stage().get(std::string(t.slots[i]) + "_hold_visible").visible);
     const engine::Point card = d.centre_of(t.slots[i]);
-    EXPECT_GT(d.count({card.x, card.y + 117}, 140, 30, [](Colour c) { return hue_of(c) == Hue::Red; }), 200) << t.slots[i];
+    EXPECT_GT(d.count({card.x, card.y + 117}, 140, 30, [](Colour c) { return hue_of(c) == Hue::Red; }), 200)
+        << t.slots[i];
   }
   const std::vector<std::string> played = d.app().sound().take_played();
   EXPECT_NE(std::find(played.begin(), played.end(), "cards_sound"), played.end());
