@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/design_fit.h"
 #include "engine/stage.h"
 
 namespace brightdraw::desktop {
@@ -13,12 +14,22 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f 
 }  // namespace
 
 void Canvas::set_output(int width, int height) {
-  width_ = width;
-  height_ = height;
-  sx_ = static_cast<float>(width) / static_cast<float>(engine::kDesignWidth);
-  sy_ = static_cast<float>(height) / static_cast<float>(engine::kDesignHeight);
+  const DesignFit fit = fit_design(width, height);
+  viewport_ = SDL_Rect{static_cast<int>(fit.x), static_cast<int>(fit.y), fit.width, fit.height};
+  width_ = fit.width;
+  height_ = fit.height;
+  sx_ = static_cast<float>(fit.width) / static_cast<float>(engine::kDesignWidth);
+  sy_ = static_cast<float>(fit.height) / static_cast<float>(engine::kDesignHeight);
   // Quarter steps, so small window changes do not repaint every picture.
   art_scale_ = std::clamp(std::ceil(std::max(sx_, sy_) * 4.f) / 4.f, 1.f, 3.f);
+  apply_viewport();
+}
+
+void Canvas::apply_viewport() {
+  // The viewport is given in pixels, so before the scale; a target texture is the design area's
+  // size and needs none.
+  SDL_RenderSetScale(renderer_, 1, 1);
+  SDL_RenderSetViewport(renderer_, SDL_GetRenderTarget(renderer_) ? nullptr : &viewport_);
   SDL_RenderSetScale(renderer_, sx_, sy_);
 }
 
@@ -29,8 +40,8 @@ void Canvas::clear(Rgba c) {
 
 void Canvas::set_target(SDL_Texture* target) {
   SDL_SetRenderTarget(renderer_, target);
-  // Switching targets resets the scale and the clip.
-  SDL_RenderSetScale(renderer_, sx_, sy_);
+  // Switching targets resets the viewport, the scale and the clip.
+  apply_viewport();
   apply_clip();
 }
 

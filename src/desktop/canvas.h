@@ -1,5 +1,5 @@
-// Drawing in design coordinates (1280 x 720): the window's pixels are the design area with width
-// and height scaled on their own, so every look draws as if the screen were exactly the design size.
+// Drawing in design coordinates (1280 x 720): the design area is scaled to fit the window with its
+// shape kept and centred between bars, so every look draws as if the screen were exactly the design size.
 #pragma once
 
 #include <SDL.h>
@@ -44,8 +44,9 @@ class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
 
-  // The output size in pixels; sets the scale from design to pixels.
+  // The window's size in pixels; sets the design area's place in it and the scale to its pixels.
   void set_output(int width, int height);
+  // The design area's size in pixels (what a picture of the whole stage needs).
   [[nodiscard]] int output_width() const { return width_; }
   [[nodiscard]] int output_height() const { return height_; }
   [[nodiscard]] float scale_x() const { return sx_; }
@@ -91,9 +92,11 @@ class Canvas {
 
  private:
   void apply_clip();
+  void apply_viewport();
   void note(const SDL_FRect& r);
   SDL_Renderer* renderer_;
   TextRenderer& text_;
+  SDL_Rect viewport_{0, 0, 1, 1};
   int width_ = 1;
   int height_ = 1;
   float sx_ = 1;

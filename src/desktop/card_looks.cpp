@@ -1,6 +1,9 @@
-// Looks of the card slots: the face the slot's picture set shows, with a soft shadow.
+// Looks of the card slots: the face the slot's picture set shows, with a soft shadow, and the
+// final hand's HELD marks.
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "desktop/card_art.h"
 #include "desktop/looks.h"
@@ -69,10 +72,39 @@ void draw_card_slot(LookContext& c) {
                         (at.right - at.left) * sx, (at.bottom - at.top) * sy});
 }
 
+// A slot of the hand. The game takes the HELD marks away as it draws; the final hand keeps them
+// here, on the cards that were held, until the next deal turns the cards face down.
+class HandSlot {
+ public:
+  void operator()(LookContext& c) {
+    draw_card_slot(c);
+    const engine::Element* marker = c.stage.find(c.element.name() + "_hold_visible");
+    if (!marker) return;
+    bool& held = held_[&c.element];
+    if (c.element.frame() >= kFirstBack) {
+      held = false;
+    } else if (look::armed(c.element)) {
+      held = marker->visible;
+    } else if (held && !marker->visible) {
+      const float sx = c.box.w / static_cast<float>(c.element.width);
+      const float sy = c.box.h / static_cast<float>(c.element.height);
+      const float w = static_cast<float>(marker->width);
+      const float h = static_cast<float>(marker->height);
+      const Box at{c.box.left() + static_cast<float>(marker->x) * sx, c.box.top() + static_cast<float>(marker->y) * sy,
+                   w * sx, h * sy};
+      c.canvas.image(look::art_sized(c, "hold", w, h, [&](Raster& r) { paint_hold_marker(r, c.text); }), at);
+    }
+  }
+
+ private:
+  static constexpr int kFirstBack = 54;  // pictures 54 on are the backs and the entry face
+  std::unordered_map<const engine::Element*, bool> held_;
+};
+
 }  // namespace
 
 void add_card_looks(LookBook& book) {
-  book.add_numbered("card_", draw_card_slot);
+  book.add_numbered("card_", [slot = std::make_shared<HandSlot>()](LookContext& c) { (*slot)(c); });
   book.add("shuffling_card", draw_card_slot);
 }
 

@@ -14,7 +14,10 @@
 #include <tuple>
 
 #include "app/config.h"
+#include "desktop/balance_plate.h"
 #include "desktop/fonts.h"
+#include "desktop/gl_probe.h"
+#include "desktop/sound_library_quiet.h"
 
 namespace brightdraw::desktop {
 
@@ -37,10 +40,17 @@ SdlRuntime::SdlRuntime() {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // A GPU draws through OpenGL; without one, SDL's software renderer with the window's own pixels.
+  if (opengl_runs_on_cpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) std::fprintf(stderr, "brightdraw: no audio (%s)\n", SDL_GetError());
+  // Without audio the mixer fails to open, and SdlSound says so.
+  quiet_sound_library();
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
   if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }
@@ -140,6 +150,7 @@ bool DesktopApp::draw_frame(bool only_if_changed) {
   const bool keep = only_if_changed && !overlay && !overlay_shown_;
   overlay_shown_ = overlay;
   if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep)) return false;
+  draw_balance_plate(*canvas_, *art_, *game_);
   overlay_.draw(*canvas_, *art_);
   return true;
 }
@@ -163,7 +174,9 @@ DesktopApp::Picture DesktopApp::capture() {
   Picture picture;
   std::tie(picture.width, picture.height) = window_->output_size();
   picture.rgba.resize(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height) * 4);
+  // The whole window, bars and all.
   SDL_RenderSetScale(window_->renderer(), 1, 1);
+  SDL_RenderSetViewport(window_->renderer(), nullptr);
   if (SDL_RenderReadPixels(window_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
                            picture.width * 4) != 0) {
     picture.rgba.clear();

@@ -19,12 +19,14 @@ void double_up_panel(LookContext& c) {
   // Beside the stake, clear of it: the left and right of the panel's top.
   c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
   c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
+  // What each call covers, under its button; the seven in the corner clear of Collect.
   TextStyle hint;
   hint.face = Face::CondensedBold;
   hint.size = 22;
   hint.colour = rgb(0xffffff, 0.85f);
-  c.canvas.text("SMALL: ACE TO SEVEN     BIG: SEVEN TO KING     A SEVEN WINS BOTH",
-                Box{c.box.cx, c.box.bottom() - 22, c.box.w * 0.9f, 28}, hint);
+  c.canvas.text("ACE TO SEVEN", c.box.part(0.2f, 0.6f, 0.26f, 0.06f), hint);
+  c.canvas.text("SEVEN TO KING", c.box.part(0.8f, 0.6f, 0.26f, 0.06f), hint);
+  c.canvas.text("A SEVEN WINS BOTH", c.box.part(0.16f, 0.93f, 0.28f, 0.06f), hint);
 }
 
 void stake(LookContext& c) {
@@ -65,9 +67,9 @@ void right_call(LookContext& c) {
   style.size = 52;
   style.colour = rgb(0xffd75e);
   style.shadow = true;
-  // Either side of the card, which stands in the middle.
-  c.canvas.text("RIGHT!", Box{c.box.left() + 75, c.box.cy, 140, 70}, style);
-  c.canvas.text("\u00D7 2", Box{c.box.right() - 75, c.box.cy, 140, 70}, style);
+  // Either side of the card, which stands in the middle, clear of it.
+  c.canvas.text("RIGHT!", Box{c.box.left() + 15, c.box.cy, 160, 70}, style);
+  c.canvas.text("\u00D7 2", Box{c.box.right() - 15, c.box.cy, 160, 70}, style);
 }
 
 void coins(LookContext& c) {

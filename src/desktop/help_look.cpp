@@ -1,5 +1,6 @@
 // Looks of the lobby's help page: the scrolling text, line by line in a fixed-width face (its pay
-// tables are dot leaders), headings in bold; the page's window clips it (see the renderer's masks).
+// tables are dot leaders), headings in bold; the page's window clips it (see the renderer's masks);
+// the keys along the page's foot.
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -68,11 +69,25 @@ void help_window(LookContext& c) {
   c.canvas.fill(Box{track.cx, track.top() + thumb / 2 + (track.h - thumb) * read, track.w, thumb}, rgb(0xffd75e, 0.85f));
 }
 
+// The page with the keyboard's keys along its foot, under the text's window: they are the desktop's
+// own, so they are not part of the game's help text.
+void help_page(LookContext& c) {
+  look::panel(c, "");
+  TextStyle keys;
+  keys.face = Face::CondensedBold;
+  keys.size = 20 * c.scale_y;
+  keys.colour = rgb(0xffe27d);
+  c.canvas.text(
+      "KEYS: 1-5 hold \u00B7 Space/Enter deal, draw \u00B7 \u2191\u2193 bet \u00B7 D double up \u00B7 S/B small, big "
+      "\u00B7 C collect \u00B7 P pay table \u00B7 H hint \u00B7 M sound \u00B7 Esc close, back \u00B7 F11 full screen",
+      Box{c.box.cx, c.box.bottom() - 21 * c.scale_y, c.box.w - 40 * c.scale_x, 24 * c.scale_y}, keys);
+}
+
 }  // namespace
 
 void add_help_looks(LookBook& book) {
   book.add("help_1", help_text);
-  book.add("help_page", [](LookContext& c) { look::panel(c, ""); });
+  book.add("help_page", help_page);
   book.add("help_title", [](LookContext& c) {
     TextStyle style;
     style.face = Face::SerifBold;

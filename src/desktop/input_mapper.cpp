@@ -1,7 +1,10 @@
-// Mapping SDL events onto the game's input. Only the first finger down is the pointer until it
-// lifts; touches never also arrive as mouse events. Deactivate and activate are sent only on a
-// change, since a minimise brings both "focus lost" and "minimised".
+// Mapping SDL events onto the game's input; keys become the touches a player would make. Only the
+// first finger down is the pointer until it lifts; touches never also arrive as mouse events.
+// Deactivate and activate are sent only on a change, since a minimise brings both "focus lost" and
+// "minimised".
 #include "desktop/input_mapper.h"
+
+#include "desktop/key_taps.h"
 
 namespace brightdraw::desktop {
 
@@ -11,30 +14,33 @@ void InputMapper::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
       mouse_down_ = true;
-      press(window_.to_design(e.button.x, e.button.y));
+      press(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-      move(window_.to_design(e.motion.x, e.motion.y));
+      move(window_.to_design(e.motion.x + 0.5, e.motion.y + 0.5));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
       mouse_down_ = false;
-      release(window_.to_design(e.button.x, e.button.y));
+      release(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
       break;
     case SDL_FINGERDOWN:
       if (finger_ || mouse_down_) break;
       finger_ = e.tfinger.fingerId;
-      press({e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight});
+      press(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
       if (finger_ != e.tfinger.fingerId) break;
-      move({e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight});
+      move(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (finger_ != e.tfinger.fingerId) break;
       finger_.reset();
-      release({e.tfinger.x * engine::kDesignWidth, e.tfinger.y * engine::kDesignHeight});
+      release(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel(e.wheel);
       break;
     case SDL_KEYDOWN:
       if (!e.key.repeat) key(e.key);
@@ -87,16 +93,30 @@ void InputMapper::release(engine::Point at) {
 
 void InputMapper::key(const SDL_KeyboardEvent& k) {
   const SDL_Keycode code = k.keysym.sym;
+  if (code == SDLK_F11) {
+    window_.toggle_full_screen();
+    return;
+  }
+  // The sandbox's dialogs are answered with the pointer; and a key never cuts into a press.
+  if (overlay_.showing() || mouse_down_ || finger_) return;
+  engine::Stage& stage = game_.current_stage();
+  if (drag_help_text(stage, game_.input(), scroll_steps_for_key(code))) return;
+  if (tap_first(stage, game_.input(), elements_for_key(code, stage))) return;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
     // The system's default for a back key the game did not take: the app goes away.
     if (!game_.input().key_down(engine::Key::Back)) quit_ = true;
   } else if (code == SDLK_F10 || code == SDLK_MENU || code == SDLK_APPLICATION) {
     game_.input().key_down(engine::Key::Menu);
-  } else if (code == SDLK_F11) {
-    window_.toggle_full_screen();
   } else {
     game_.input().key_down(engine::Key::Other);
   }
+}
+
+void InputMapper::wheel(const SDL_MouseWheelEvent& w) {
+  if (overlay_.showing() || mouse_down_ || finger_) return;
+  const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
+  // A notch away from the player reads on down the text, as on a web page.
+  drag_help_text(game_.current_stage(), game_.input(), -2 * notches);
 }
 
 void InputMapper::deactivate() {

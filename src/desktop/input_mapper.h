@@ -1,5 +1,6 @@
-// SDL's events in the game's terms: mouse and touch as one pointer in design coordinates, Escape
-// and the Android back key as the back key, F10 and the menu key as the menu key, focus lost or
+// SDL's events in the game's terms: mouse and touch as one pointer in design coordinates, the
+// playing keys and the wheel as touches (see key_taps.h), Escape and the Android back key as the
+// back key once no panel is left for them to close, F10 and the menu key as the menu key, focus lost or
 // minimised as deactivate and focus back as activate, the window's close as quitting.
 #pragma once
 
@@ -31,6 +32,7 @@ class InputMapper {
   void move(engine::Point at);
   void release(engine::Point at);
   void key(const SDL_KeyboardEvent& key);
+  void wheel(const SDL_MouseWheelEvent& wheel);
   void deactivate();
   void activate();
 

@@ -99,19 +99,26 @@ void text(LookContext& c, const std::string& s, TextStyle style) {
 }
 
 void display(LookContext& c, const std::string& caption, const std::string& value, Rgba value_colour) {
-  draw_art(c, "display", [&](Raster& r) {
-    const float s = c.canvas.art_scale();
-    paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
-  });
+  display_at(c.canvas, c.art, c.box, caption, value, value_colour);
+}
+
+void display_at(Canvas& canvas, ArtCache& art, const Box& box, const std::string& caption, const std::string& value,
+                Rgba value_colour) {
+  const float s = canvas.art_scale();
+  const int w = static_cast<int>(std::lround(box.w * s));
+  const int h = static_cast<int>(std::lround(box.h * s));
+  canvas.image(art.get("display:" + std::to_string(w) + "x" + std::to_string(h), w, h,
+                       [&](Raster& r) { paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s); }),
+               box);
   TextStyle cap;
   cap.face = Face::CondensedBold;
-  cap.size = c.box.h * 0.26f;
+  cap.size = box.h * 0.26f;
   cap.colour = rgb(0xffd75e);
-  c.canvas.text(caption, c.box.part(0.5f, 0.27f, 0.9f, 0.4f), cap);
+  canvas.text(caption, box.part(0.5f, 0.27f, 0.9f, 0.4f), cap);
   TextStyle val;
-  val.size = c.box.h * 0.42f;
+  val.size = box.h * 0.42f;
   val.colour = value_colour;
-  c.canvas.text(value, c.box.part(0.5f, 0.66f, 0.9f, 0.55f), val);
+  canvas.text(value, box.part(0.5f, 0.66f, 0.9f, 0.55f), val);
 }
 
 void unknown(LookContext& c) {

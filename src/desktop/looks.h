@@ -14,6 +14,7 @@
 #include "desktop/panel_art.h"
 #include "engine/event_loop.h"
 #include "engine/stage.h"
+#include "rules/machine_rules.h"
 
 namespace brightdraw::desktop {
 
@@ -81,12 +82,17 @@ void panel(LookContext& c, const std::string& title);
 void text(LookContext& c, const std::string& text, TextStyle style);
 // A dark display box with a small caption over the value (balance, bet, ...).
 void display(LookContext& c, const std::string& caption, const std::string& value, Rgba value_colour);
+// The same anywhere, for what the desktop draws over the stage.
+void display_at(Canvas& canvas, ArtCache& art, const Box& box, const std::string& caption, const std::string& value,
+                Rgba value_colour);
 // The element has a tap or touch-down handler.
 bool armed(const engine::Element& e);
 // "free_chips_bttn" -> "FREE CHIPS BTTN".
 std::string label_of(const std::string& name);
 // The fallback: panel, button, text or a faint labelled box.
 void unknown(LookContext& c);
+// The rules of the table on `screen` (Jacks or Better off the tables).
+rules::GameVariant variant_of(app::Screen screen);
 // The picture of card face `face` (1 to 58) at a design size, 5:7 cards.
 SDL_Texture* card_picture(LookContext& c, int face, float design_w, float design_h);
 

@@ -63,7 +63,7 @@ void backdrop(LookContext& c, const char* key, Rgba centre, Rgba edge, float det
 void splash(LookContext& c) {
   backdrop(c, "felt:splash", rgb(0x7a0f1c), rgb(0x12020a), 0.5f);
   c.canvas.rays(Box{640, 300, 1100, 900}, 18, 0, rgb(0xffd75e, 0.3f), false);
-  fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 12);
+  fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 15);
   logo(c, Box{640, 560, 1000, 110}, 96);
   TextStyle style;
   style.size = 20;
@@ -76,7 +76,7 @@ void title(LookContext& c) {
   // The art is 1280 x 600 from the top; the rest of the screen gets the same felt behind it.
   c.canvas.rays(Box{640, 300, 1100, 900}, 24, 4, rgb(0xfff2b0, 0.22f), false);
   logo(c, Box{640, 110, 1100, 120}, 110);
-  fan(c, {40, 52, 51, 50, 49}, {640, 335}, 200, 11);
+  fan(c, {40, 52, 51, 50, 49}, {640, 335}, 200, 15);
   const float chip = 90;
   const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x111111)};
   for (int i = 0; i < 3; ++i) {
@@ -133,21 +133,23 @@ void machine(LookContext& c, const MachineLook& m) {
 }
 
 void star_demo(LookContext& c) {
-  // Twenty pictures: a sparkle that turns and breathes above the machines.
+  // Twenty pictures: a sparkle that turns and breathes either side of the heading. The heading
+  // stands in the top bar, clear of its gold edge, and the sparkles clear of the heading.
   const float t = static_cast<float>(c.element.frame() - 1) / 20.f;
   const float pulse = 0.85f + 0.15f * std::sin(t * 6.2831853f);
-  const Box b{c.box.cx, c.box.cy, c.box.h * 1.4f * pulse, c.box.h * 1.4f * pulse};
+  const Box heading{c.box.cx, c.box.cy - 16, c.box.w - 60, 44};
+  const float star_size = c.box.h * 0.8f * pulse;
   for (int side = -1; side <= 1; side += 2) {
-    const Box star{c.box.cx + static_cast<float>(side) * c.box.w * 0.42f, c.box.cy, b.w * 0.6f, b.h * 0.6f};
+    const Box star{heading.cx + static_cast<float>(side) * (heading.w / 2 + 34), heading.cy, star_size, star_size};
     c.canvas.image(look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
                    star);
   }
   TextStyle style;
   style.face = Face::SerifBold;
-  style.size = 40;
+  style.size = 38;
   style.colour = mix(rgb(0xffd75e), rgb(0xffffff), 0.5f + 0.5f * std::sin(t * 6.2831853f));
   style.shadow = true;
-  c.canvas.text("BRIGHTDRAW CASINO", c.box.inset(30), style);
+  c.canvas.text("BRIGHTDRAW CASINO", heading, style);
 }
 
 void exit_dialog(LookContext& c) {

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "desktop/window.h"
+
 namespace brightdraw::desktop {
 
 namespace {
@@ -15,12 +17,14 @@ std::pair<int, int> parse_size(const std::string& text) {
     size_t used_h = 0;
     const int w = std::stoi(text.substr(0, x), &used_w);
     const int h = std::stoi(text.substr(x + 1), &used_h);
-    if (used_w != x || used_h != text.size() - x - 1 || w < 160 || h < 90 || w > 16384 || h > 16384) {
+    if (used_w != x || used_h != text.size() - x - 1 || w < kMinimumWidth || h < kMinimumHeight || w > 16384 ||
+        h > 16384) {
       throw std::invalid_argument("");
     }
     return {w, h};
   } catch (const std::logic_error&) {
-    throw std::invalid_argument("--windowed wants WIDTHxHEIGHT (at least 160x90), not '" + text + "'");
+    throw std::invalid_argument("--windowed wants WIDTHxHEIGHT (at least " + std::to_string(kMinimumWidth) + "x" +
+                                std::to_string(kMinimumHeight) + "), not '" + text + "'");
   }
 }
 
@@ -28,11 +32,13 @@ std::pair<int, int> parse_size(const std::string& text) {
 
 std::string usage() {
   return "usage: brightdraw [--windowed WIDTHxHEIGHT] [--data-dir DIR] [--config FILE] [--seed N]\n"
-         "  --windowed WxH  start in a window of that size (the game is stretched to it); F11 toggles full screen\n"
+         "  --windowed WxH  start in a window of that size (the game keeps its shape in it); F11 toggles full screen\n"
          "  --data-dir DIR  keep the profile files in DIR instead of the user's data directory\n"
          "  --config FILE   service identifiers and addresses (JSON)\n"
          "  --seed N        a fixed random seed\n"
-         "keys: Escape = back, F10 = menu, F11 = full screen\n";
+         "keys: 1-5 hold, Space/Enter deal and draw, Up/Down or +/- bet, D double up, S/Left small,\n"
+         "      B/Right big, C collect, P pay table, H hint, M sound, Escape close or back, F10 menu,\n"
+         "      F11 full screen; wheel, arrows and PageUp/PageDown scroll the help\n";
 }
 
 DesktopOptions parse_options(int argc, char** argv) {

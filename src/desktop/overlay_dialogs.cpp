@@ -136,23 +136,23 @@ void DesktopOverlay::draw(Canvas& canvas, ArtCache& art) {
   auto sized = [&](const std::string& key, const Box& b, const ArtCache::Painter& paint) {
     return art.get(key, static_cast<int>(b.w * s), static_cast<int>(b.h * s), paint);
   };
-  // A video plays on a dark card; the other services ask on a light sheet.
+  // A video plays on a dark card; the other services ask on the game's own navy panel.
   canvas.image(sized(video ? "overlay:panel:video" : "overlay:panel", panel, [&](Raster& r) {
     if (video) {
       paint_panel(r, rgb(0x1b1b22), rgb(0x050507), 22 * s, 7 * s);
     } else {
-      paint_panel(r, rgb(0xf7f3ea), rgb(0xd9d2c2), 22 * s, 7 * s);
+      paint_panel(r, rgb(0x132a4a, 0.97f), rgb(0x07111f, 0.97f), 22 * s, 7 * s);
     }
   }),
                panel);
   TextStyle title;
   title.size = 34;
-  title.colour = video ? rgb(0xffd75e) : rgb(0x1a2a44);
+  title.colour = rgb(0xffd75e);
   canvas.text(d.title, Box{panel.cx, panel.top() + 48, panel.w - 60, 50}, title);
   TextStyle body;
   body.face = Face::Sans;
   body.size = 24;
-  body.colour = video ? rgb(0xe8e8e8) : rgb(0x2b2b2b);
+  body.colour = rgb(0xe8e8e8);
   float y = panel.top() + 100;
   for (const std::string& line : d.lines) {
     canvas.text(line, Box{panel.cx, y, panel.w - 70, 34}, body);
@@ -161,7 +161,7 @@ void DesktopOverlay::draw(Canvas& canvas, ArtCache& art) {
   if (auto left = seconds_left()) {
     TextStyle count;
     count.size = 22;
-    count.colour = video ? rgb(0xffffff) : rgb(0x8e0b12);
+    count.colour = video ? rgb(0xffffff) : rgb(0xffe27d);
     canvas.text(std::to_string(*left) + " s", Box{panel.right() - 60, panel.top() + 30, 80, 30}, count);
     if (video) {
       // The video's progress along its length.

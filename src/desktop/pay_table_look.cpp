@@ -8,15 +8,15 @@
 
 namespace brightdraw::desktop {
 
-namespace {
-
-rules::GameVariant variant_of(app::Screen s) {
+rules::GameVariant look::variant_of(app::Screen s) {
   switch (s) {
     case app::Screen::JokersWild: return rules::GameVariant::JokersWild;
     case app::Screen::DeucesWild: return rules::GameVariant::DeucesWild;
     default: return rules::GameVariant::JacksOrBetter;
   }
 }
+
+namespace {
 
 // The row's centre in the panel's own coordinates: the row mark's place when the layout has one.
 float row_y(const engine::Element& panel, const StageView& stage, int row, int rows) {
@@ -31,7 +31,7 @@ float column_x(const StageView& stage, int bet) {
 }
 
 void pay_table_panel(LookContext& c) {
-  const rules::MachineRules& machine = rules::machine_rules(variant_of(c.screen));
+  const rules::MachineRules& machine = rules::machine_rules(look::variant_of(c.screen));
   look::panel(c, "");
   const int rows = static_cast<int>(machine.pay_table.size());
   // Panel coordinates to the screen: the panel may be scaled while it pops.

@@ -19,7 +19,7 @@ constexpr int kChannels = 16;
 SdlSound::SdlSound() {
   // Chunks are made in exactly this format; SDL converts to the device's own.
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    std::fprintf(stderr, "brightdraw: no sound (%s)\n", Mix_GetError());
+    std::fprintf(stderr, "brightdraw: no sound device: playing silently\n");
     return;
   }
   open_ = true;

@@ -194,6 +194,12 @@ void StageRenderer::draw_item(const Item& item) {
   if (item.clip) canvas_.push_clip(*item.clip);
   reads_.clear();
   canvas_.begin_record();
+  // A panel that takes every touch while it shows dims what it keeps out of reach.
+  if (item.element->modal) {
+    canvas_.fill(Box{static_cast<float>(engine::kDesignWidth) / 2, static_cast<float>(engine::kDesignHeight) / 2,
+                     static_cast<float>(engine::kDesignWidth), static_cast<float>(engine::kDesignHeight)},
+                 rgb(0x000000, 0.45f));
+  }
   LookContext context{canvas_,   art_,    text_,   StageView{*stage_, &reads_}, *item.element,
                       screen_,   item.box, item.sx, item.sy, GameTime{now_, &reads_}, item.pressed};
   if (item.look) {

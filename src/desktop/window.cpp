@@ -1,10 +1,12 @@
-// Window creation, full screen and the mapping of window points to the design area.
+// Window creation, full screen and the mapping of window points to the design area (see design_fit.h).
 #include "desktop/window.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "desktop/design_fit.h"
 
 namespace brightdraw::desktop {
 
@@ -25,6 +27,7 @@ Window::Window(std::optional<std::pair<int, int>> size) {
   window_ = SDL_CreateWindow("Brightdraw Video Poker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -39,9 +42,27 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-void Window::set_full_screen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
-
-bool Window::full_screen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+void Window::set_full_screen(bool on) {
+  if (on == full_screen_) return;
+  // A borderless window the size of the screen rather than SDL's full-screen state: that one is
+  // carried out by the window manager, and without one the window keeps its size while SDL draws
+  // for the screen's, cropped.
+  if (on) {
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  SDL_RaiseWindow(window_);
+  full_screen_ = on;
+}
 
 std::pair<int, int> Window::output_size() const {
   int w = 0;
@@ -50,19 +71,30 @@ std::pair<int, int> Window::output_size() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-engine::Point Window::to_design(int x, int y) const {
+DesignFit Window::fit() const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return {(x + 0.5) * engine::kDesignWidth / std::max(w, 1), (y + 0.5) * engine::kDesignHeight / std::max(h, 1)};
+  return fit_design(w, h);
+}
+
+engine::Point Window::to_design(double x, double y) const {
+  const DesignFit f = fit();
+  const double per_unit = f.width / engine::kDesignWidth;
+  return {(x - f.x) / per_unit, (y - f.y) / per_unit};
+}
+
+engine::Point Window::fraction_to_design(double fx, double fy) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return to_design(fx * w, fy * h);
 }
 
 std::pair<int, int> Window::to_window(engine::Point p) const {
-  int w = 0;
-  int h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  return {static_cast<int>(std::floor(p.x * w / engine::kDesignWidth)),
-          static_cast<int>(std::floor(p.y * h / engine::kDesignHeight))};
+  const DesignFit f = fit();
+  const double per_unit = f.width / engine::kDesignWidth;
+  return {static_cast<int>(std::floor(f.x + p.x * per_unit)), static_cast<int>(std::floor(f.y + p.y * per_unit))};
 }
 
 }  // namespace brightdraw::desktop

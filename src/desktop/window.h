@@ -1,5 +1,5 @@
-// The game's window and its renderer: the design area stretched to the window (or the screen in
-// full screen), width and height scaled on their own, with no borders and nothing cropped.
+// The game's window and its renderer: the design area scaled to the window (or the screen in full
+// screen) with its shape kept, centred between bars, nothing cropped.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,12 @@
 #include "engine/stage.h"
 
 namespace brightdraw::desktop {
+
+struct DesignFit;
+
+// The smallest window, in which the smallest text of the game still reads.
+inline constexpr int kMinimumWidth = 800;
+inline constexpr int kMinimumHeight = 450;
 
 class Window {
  public:
@@ -24,18 +30,24 @@ class Window {
 
   void set_full_screen(bool on);
   void toggle_full_screen() { set_full_screen(!full_screen()); }
-  [[nodiscard]] bool full_screen() const;
+  [[nodiscard]] bool full_screen() const { return full_screen_; }
 
   // The renderer's output in pixels.
   [[nodiscard]] std::pair<int, int> output_size() const;
-  // A point in window coordinates (mouse) in design coordinates.
-  [[nodiscard]] engine::Point to_design(int x, int y) const;
+  // A point in window coordinates (the mouse's, a pixel's centre at +0.5) in design coordinates;
+  // points on the bars fall outside the design area.
+  [[nodiscard]] engine::Point to_design(double x, double y) const;
+  // A touch's point, given as fractions of the window's width and height.
+  [[nodiscard]] engine::Point fraction_to_design(double fx, double fy) const;
   // And back, for synthetic input in tests.
   [[nodiscard]] std::pair<int, int> to_window(engine::Point p) const;
 
  private:
+  [[nodiscard]] DesignFit fit() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool full_screen_ = false;
+  SDL_Rect windowed_{};  // where the window stood before full screen
 };
 
 }  // namespace brightdraw::desktop

@@ -22,8 +22,10 @@ void light_stars(engine::Stage& stage, int lit) {
 void RatePrompt::build_stage(app::Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(table);
-    // Over the cards; Deal, the back button and the top bar stay reachable while it shows.
-    stage.add("", "apprate", Point{640, 300}, 600, 400).visible = false;
+    // Over the cards, so answered before anything under it takes a touch again.
+    engine::Element& panel = stage.add("", "apprate", Point{640, 300}, 600, 400);
+    panel.visible = false;
+    panel.modal = true;
     for (int k = 1; k <= kStars; ++k) {
       stage.add("apprate", star_name(k), Point{100.0 + 100 * (k - 1), 180}, 90, 90, 2).hold(kStarLit);
     }

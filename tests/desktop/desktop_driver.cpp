@@ -104,13 +104,16 @@ void DesktopDriver::click(engine::Point design) {
 }
 
 void DesktopDriver::touch(const std::string& element) {
-  const engine::Point p = centre_of(element);
+  const auto [x, y] = app_->window().to_window(centre_of(element));
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(app_->window().sdl(), &w, &h);
   SDL_Event e{};
   e.type = SDL_FINGERDOWN;
   e.tfinger.touchId = 1;
   e.tfinger.fingerId = 5;
-  e.tfinger.x = static_cast<float>(p.x / engine::kDesignWidth);
-  e.tfinger.y = static_cast<float>(p.y / engine::kDesignHeight);
+  e.tfinger.x = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+  e.tfinger.y = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
   push(e);
   wait(20);
   e.type = SDL_FINGERUP;
@@ -133,13 +136,18 @@ void DesktopDriver::key(SDL_Keycode key) {
 void DesktopDriver::cards(const std::vector<int>& codes) { random_.queue_cards(codes); }
 
 Colour DesktopDriver::pixel(engine::Point design) const {
+  const auto [wx, wy] = app_->window().to_window(design);
+  return window_pixel(wx, wy);
+}
+
+Colour DesktopDriver::window_pixel(int wx, int wy) const {
   if (!fresh_) {
     picture_ = app_->capture();
     fresh_ = true;
   }
   if (picture_.rgba.empty()) return {};
-  const int x = std::clamp(static_cast<int>(design.x * picture_.width / engine::kDesignWidth), 0, picture_.width - 1);
-  const int y = std::clamp(static_cast<int>(design.y * picture_.height / engine::kDesignHeight), 0, picture_.height - 1);
+  const int x = std::clamp(wx, 0, picture_.width - 1);
+  const int y = std::clamp(wy, 0, picture_.height - 1);
   const Uint8* px = &picture_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)) * 4];
   return {px[0], px[1], px[2]};
 }

@@ -52,6 +52,8 @@ class DesktopDriver {
 
   // The last frame, read back from the renderer.
   Colour pixel(engine::Point design) const;
+  // The same at a pixel of the window, bars included.
+  Colour window_pixel(int x, int y) const;
   bool save(const std::string& path);
   [[nodiscard]] engine::Point centre_of(const std::string& element) const;
   [[nodiscard]] engine::Millis now() const { return now_; }

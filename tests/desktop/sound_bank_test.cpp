@@ -38,7 +38,9 @@ TEST_F(SoundBankTest, EverySoundObjectHasAnAudibleResourceThatDoesNotClip) {
     EXPECT_GT(rms(pcm, 0, pcm.size()), 300) << "audible";
     const auto loudest = std::max_element(pcm.begin(), pcm.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
     EXPECT_LT(std::abs(*loudest), 32700) << "kept under full scale by the limiter";
-    if (resource != "bg2") EXPECT_LT(pcm.size() / 2, static_cast<size_t>(kSampleRate * 2.5)) << "an effect is short";
+    if (resource != "bg2") {
+      EXPECT_LT(pcm.size() / 2, static_cast<size_t>(kSampleRate * 2.5)) << "an effect is short";
+    }
   }
 }
 

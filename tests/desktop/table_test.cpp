@@ -76,22 +76,34 @@ const TableCase kTables[] = {
      {Ink::Black, Ink::Red, Ink::Black, Ink::Red, Ink::Black}, "FOUR OF A KIND"},
 };
 
+// From the start to the table, past the sign-in greeting and the day's wheel.
+void enter_table(DesktopDriver& d, const TableCase& t) {
+  d.wait(2600);
+  d.tap("login");
+  d.wait(2100);
+  if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
+  d.wait(600);
+  d.tap(t.machine_button);
+  ASSERT_EQ(d.game().screen(), t.screen);
+  d.wait(700);
+}
+
+// At the table, the machine's hand dealt, every card held and drawn: a win.
+void play_winning_hand(DesktopDriver& d, const TableCase& t) {
+  enter_table(d, t);
+  d.cards(t.hand);
+  d.tap("deal");
+  d.wait(700);
+  for (const char* slot : t.slots) d.tap(slot);
+  d.tap("deal");
+  d.wait(1200);
+}
+
 class TableTest : public ::testing::TestWithParam<TableCase> {
  protected:
   void SetUp() override {
     data_ = fresh_dir(std::string("table-") + GetParam().name);
     shots_ = screenshot_dir(data_ + "/shots");
-  }
-  // From the start to the table, past the sign-in greeting and the day's wheel.
-  static void enter_table(DesktopDriver& d, const TableCase& t) {
-    d.wait(2600);
-    d.tap("login");
-    d.wait(2100);
-    if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
-    d.wait(600);
-    d.tap(t.machine_button);
-    ASSERT_EQ(d.game().screen(), t.screen);
-    d.wait(700);
   }
   std::string data_;
   std::string shots_;
@@ -111,6 +123,8 @@ TEST_P(TableTest, AHandPlayedByMouseShowsTheDealtFacesAndTheWin) {
   for (const char* slot : t.slots) d.tap(slot);
   d.wait(100);
   ASSERT_TRUE(d.save(shots_ + "/" + t.name + "_held.png"));
+  EXPECT_GT(d.count({640, 474}, 600, 30, [](Colour c) { return hue_of(c) == Hue::Green && c.g > 200; }), 100)
+      << "the tag that names the win already dealt";
   // The slots show the dealt faces, each in its suit's colour, every one marked as held.
   for (size_t i = 0; i < t.slots.size(); ++i) {
     EXPECT_EQ(d.game().current_stage().get(t.slots[i]).frame(), t.hand[i]);
@@ -123,9 +137,15 @@ TEST_P(TableTest, AHandPlayedByMouseShowsTheDealtFacesAndTheWin) {
 
   EXPECT_EQ(d.game().current_stage().get("winner_kind").text, t.hand_name);
   EXPECT_TRUE(d.game().current_stage().get("you_win").visible);
-  // The outer cards stay in view beside the you-win panel.
-  expect_ink(d, t.slots[0], t.inks[0]);
-  expect_ink(d, t.slots[4], t.inks[4]);
+  // The whole final hand stays in view while the you-win banner shows, its held cards still marked
+  // HELD in red though the game has taken its marks away.
+  for (size_t i = 0; i < t.slots.size(); ++i) {
+    expect_ink(d, t.slots[i], t.inks[i]);
+    ASSERT_FALSE(d.game().current_stage().get(std::string(t.slots[i]) + "_hold_visible").visible);
+    const engine::Point card = d.centre_of(t.slots[i]);
+    EXPECT_GT(d.count({card.x, card.y + 117}, 140, 30, [](Colour c) { return hue_of(c) == Hue::Red; }), 200)
+        << t.slots[i];
+  }
   const std::vector<std::string> played = d.app().sound().take_played();
   EXPECT_NE(std::find(played.begin(), played.end(), "cards_sound"), played.end());
   EXPECT_NE(std::find(played.begin(), played.end(), "winning_sound"), played.end());
@@ -139,13 +159,7 @@ class TablePanelsTest : public TableTest {};
 TEST_P(TablePanelsTest, PayTablePanelAndDoubleUpAfterAWin) {
   const TableCase& t = GetParam();
   DesktopDriver d(data_);
-  enter_table(d, t);
-  d.cards(t.hand);
-  d.tap("deal");
-  d.wait(700);
-  for (const char* slot : t.slots) d.tap(slot);
-  d.tap("deal");
-  d.wait(1200);
+  play_winning_hand(d, t);
 
   // The pay-table panel over the table, the winning row marked.
   d.tap("pay_table");
@@ -178,6 +192,40 @@ TEST_P(TablePanelsTest, PayTablePanelAndDoubleUpAfterAWin) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, TablePanelsTest, ::testing::ValuesIn(kTables),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DoubleUpLostTest, ALostDoubleUpIsDrawnAsALoss) {
+  const TableCase& t = kTables[0];
+  DesktopDriver d(fresh_dir("double-up-lost"));
+  const std::string shots = screenshot_dir(fresh_dir("double-up-lost-shots"));
+  play_winning_hand(d, t);
+  auto warm = [](Colour c) { return hue_of(c) == Hue::Gold || hue_of(c) == Hue::Red || hue_of(c) == Hue::Orange; };
+  // Gold round the cards, short of the king's crown and of the HELD marks.
+  auto stars = [&] {
+    return d.count(
+        {530, 280}, 860, 240, [](Colour c) { return c.r > 200 && c.g > 140 && c.b < 100; }, 2);
+  };
+  auto banner_warmth = [&] { return d.count({640, 128}, 940, 40, warm); };
+  const int warm_won = banner_warmth();
+  const int stars_won = stars();
+
+  d.tap("double_up");
+  d.wait(1300);
+  d.random().queue(platform::RandomPurpose::DoubleUp, 12.5 / 52);  // a king: small is wrong
+  d.tap("small");
+  d.wait(3500);
+  ASSERT_FALSE(d.game().current_stage().get("double_nothing").visible);
+  ASSERT_TRUE(d.game().current_stage().get("you_win").visible);
+  ASSERT_EQ(d.game().current_stage().get("winning_text").text, "0");
+  ASSERT_TRUE(d.save(shots + "/double_up_lost.png"));
+  // Still the texts the game set, but in grey: no gold or red banner, no glints round the cards.
+  EXPECT_EQ(d.game().current_stage().get("winner_kind").text, t.hand_name);
+  EXPECT_GT(warm_won, 2000);
+  EXPECT_LT(banner_warmth(), warm_won / 20);
+  EXPECT_GT(stars_won, 30);
+  EXPECT_LT(stars(), stars_won / 5);
+  EXPECT_GT(d.count({640, 128}, 940, 40, [](Colour c) { return hue_of(c) == Hue::Grey && c.r > 150; }), 150)
+      << "the banner's grey texts";
+}
 
 }  // namespace
 }  // namespace brightdraw::desktop::testing
