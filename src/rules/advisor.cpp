@@ -78,36 +78,108 @@ constexpr std::array<unsigned, kHoldCount> kReversedMasks = [] {
 }();
 
 // One whole number per hold, larger when better_hold puts it first: the scaled expected payout
-// (below kMaxPayout times ~10^7, so with 8 bits more it stays far within 64 bits), the cards kept,
-// then the reversed mask, which also names the hold.
+// (below kMaxPayout times ~10^7), the cards kept, then the reversed mask, which also names the hold.
 constexpr int kCountShift = 5;
 constexpr int kPayoutShift = 8;
+constexpr std::int64_t kReversedMaskBits = (1 << kCountShift) - 1;
 
-std::uint64_t order_key(const HoldValue& hold, const DrawFactors& factors) {
+// SSE2, the x86-64 baseline, has the minimum and maximum of two pairs of doubles but nothing alike
+// for 64-bit integers. Every key is a whole number below 2^53, so as a double it is exact and orders
+// the same.
+constexpr std::int64_t kLargestKey =
+    (kMaxPayout * std::max(kDrawFactors[0][0], kDrawFactors[1][0])) << kPayoutShift | 0xFF;
+static_assert(kLargestKey < std::int64_t{1} << 53);
+
+double order_key(const HoldValue& hold, const DrawFactors& factors) {
   const int held = hold.held_count();
-  const auto scaled = static_cast<std::uint64_t>(hold.total * factors[static_cast<std::size_t>(5 - held)]);
-  return scaled << kPayoutShift | static_cast<std::uint64_t>(held) << kCountShift | kReversedMasks[hold.held];
+  const std::int64_t scaled = hold.total * factors[static_cast<std::size_t>(5 - held)];
+  return static_cast<double>(scaled << kPayoutShift | held << kCountShift | kReversedMasks[hold.held]);
 }
+
+// Two keys in one SSE2 register: the 32 keys as two columns of 16, one per lane.
+using KeyPair = double __attribute__((vector_size(16)));
+constexpr std::size_t kColumn = kHoldCount / 2;
+
+// The smaller key of each lane to `low`, the larger to `high`; written so that the compiler makes
+// them minpd and maxpd.
+void exchange(KeyPair& low, KeyPair& high) {
+  const KeyPair smaller = low < high ? low : high;
+  high = high < low ? low : high;
+  low = smaller;
+}
+
+// Batcher's odd-even merge sort of kColumn places: visit(low, high) for each compare-exchange, in order.
+template <class Visit>
+constexpr void for_each_column_exchange(Visit&& visit) {
+  constexpr auto n = static_cast<int>(kColumn);
+  for (int p = 1; p < n; p *= 2) {
+    for (int k = p; k >= 1; k /= 2) {
+      for (int j = k % p; j + k < n; j += 2 * k) {
+        for (int i = 0; i < std::min(k, n - j - k); ++i) {
+          if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) {
+            visit(static_cast<std::size_t>(i + j), static_cast<std::size_t>(i + j + k));
+          }
+        }
+      }
+    }
+  }
+}
+
+constexpr std::size_t kColumnExchangeCount = [] {
+  std::size_t count = 0;
+  for_each_column_exchange([&](std::size_t, std::size_t) { ++count; });
+  return count;
+}();
+
+constexpr auto kColumnExchanges = [] {
+  std::array<std::pair<std::size_t, std::size_t>, kColumnExchangeCount> exchanges{};
+  std::size_t next = 0;
+  for_each_column_exchange([&](std::size_t low, std::size_t high) { exchanges[next++] = {low, high}; });
+  return exchanges;
+}();
 
 }  // namespace
 
 void sort_best_first(std::array<HoldValue, kHoldCount>& holds, int unseen) {
   assert(unseen == kFewestUnseen || unseen == kFewestUnseen + 1);
   const DrawFactors& factors = kDrawFactors[static_cast<std::size_t>(unseen - kFewestUnseen)];
-  std::array<std::uint64_t, kHoldCount> keys{};
-  for (std::size_t i = 0; i < keys.size(); ++i) {
+  // Key i in lane i / kColumn, place i % kColumn; a key's low bits tell which hold it came from.
+  std::array<KeyPair, kColumn> keys{};
+  std::array<std::size_t, kHoldCount> hold_of_reversed_mask{};
+  for (std::size_t i = 0; i < kHoldCount; ++i) {
     const HoldValue& hold = holds[i];
     assert(hold.total >= 0 && hold.total <= kMaxPayout * hold.draws);
     assert(hold.draws == kBinomial(unseen, 5 - hold.held_count()));
-    keys[i] = order_key(hold, factors);
+    keys[i % kColumn][i / kColumn] = order_key(hold, factors);
+    hold_of_reversed_mask[kReversedMasks[hold.held]] = i;
   }
-  // Keys are all different, so each hold's place is the number of keys above its own: a fixed
-  // count of comparisons without the branches a comparison sort mispredicts on keys this close.
+  // A sorting network: the same fixed steps for any keys, without the branches a comparison sort
+  // mispredicts on keys this close. First each lane's column ascending, both lanes at once.
+#pragma GCC unroll 64
+  for (const auto& [low, high] : kColumnExchanges) exchange(keys[low], keys[high]);
+  // Then the two columns merged as one sequence of 32, lane 0 before lane 1: place r of one column
+  // against place kColumn - 1 - r of the other leaves the smaller 16 in lane 0 and the larger in
+  // lane 1, each lane rising then falling; halving steps put each lane in order.
+  for (std::size_t r = 0; r < kColumn / 2; ++r) {
+    KeyPair& top = keys[r];
+    KeyPair& bottom = keys[kColumn - 1 - r];
+    const KeyPair crossed = __builtin_shufflevector(bottom, bottom, 1, 0);
+    const KeyPair smaller = top < crossed ? top : crossed;
+    const KeyPair larger = crossed < top ? top : crossed;
+    top = __builtin_shufflevector(smaller, larger, 0, 3);
+    bottom = __builtin_shufflevector(smaller, larger, 1, 2);
+  }
+  for (std::size_t half = kColumn / 2; half >= 1; half /= 2) {
+    for (std::size_t r = 0; r < kColumn; ++r) {
+      if ((r & half) == 0) exchange(keys[r], keys[r + half]);
+    }
+  }
+  // Ascending: lane 0 from place 0, then lane 1; best first is the other way round.
   const std::array<HoldValue, kHoldCount> unsorted = holds;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    std::size_t above = 0;
-    for (const std::uint64_t key : keys) above += key > keys[i] ? 1 : 0;
-    holds[above] = unsorted[i];
+  for (std::size_t i = 0; i < kHoldCount; ++i) {
+    const std::size_t last = kHoldCount - 1 - i;
+    const auto key = static_cast<std::int64_t>(keys[last % kColumn][last / kColumn]);
+    holds[i] = unsorted[hold_of_reversed_mask[static_cast<std::size_t>(key & kReversedMaskBits)]];
   }
 }
 
@@ -127,40 +199,90 @@ struct Advisor::Deal {
 
 Advisor::Advisor(GameVariant variant, int threads) : tables_(fast_classifier(variant), threads) {}
 
-Advisor::Deal Advisor::prepare(std::span<const int, 5> dealt) const {
-  std::array<std::pair<int, int>, 5> by_card{};
-  for (int slot = 0; slot < 5; ++slot) {
-    assert(in_deck(machine(), dealt[static_cast<std::size_t>(slot)]));
-    by_card[static_cast<std::size_t>(slot)] = {dealt[static_cast<std::size_t>(slot)] - 1, slot};
+namespace {
+
+// The cards of a deal as (card << 3 | slot), put in order by a fixed network of compare-exchanges.
+constexpr int kSlotBits = 3;
+constexpr std::array<std::pair<std::size_t, std::size_t>, 9> kFiveSorter{
+    {{0, 1}, {3, 4}, {2, 4}, {2, 3}, {0, 3}, {0, 2}, {1, 4}, {1, 3}, {1, 2}}};
+
+// The subsets of the five sorted cards, fewest cards first, and where each size starts.
+constexpr std::array<unsigned, kHoldCount> kSubsetsBySize = [] {
+  std::array<unsigned, kHoldCount> subsets{};
+  std::size_t next = 0;
+  for (int size = 0; size <= 5; ++size) {
+    for (unsigned subset = 0; subset < kHoldCount; ++subset) {
+      if (kHeldCounts[subset] == size) subsets[next++] = subset;
+    }
   }
-  std::sort(by_card.begin(), by_card.end());
+  return subsets;
+}();
+constexpr std::array<std::size_t, 7> kFirstOfSize = [] {
+  std::array<std::size_t, 7> first{};
+  for (int size = 0; size <= 5; ++size) {
+    first[static_cast<std::size_t>(size) + 1] = first[static_cast<std::size_t>(size)] + kBinomial(5, size);
+  }
+  return first;
+}();
+
+// Payouts summed over the hands a row of counts counts, for the `weights` (zero past the machine's
+// indices). A fixed length, so the loop has no trip count to test.
+template <class Count>
+std::int64_t weighed(const Count* counts, const Payouts& weights) {
+  std::int64_t sum = 0;
+#pragma GCC unroll 12
+  for (std::size_t i = 0; i < kMaxIndices; ++i) sum += static_cast<std::int64_t>(counts[i]) * weights[i];
+  return sum;
+}
+
+template <int kSize>
+void weigh_subsets(const DrawTables& tables, const std::array<std::size_t, kHoldCount>& ranks, const Payouts& weights,
+                   std::array<std::int64_t, kHoldCount>& totals) {
+  for (std::size_t i = kFirstOfSize[kSize]; i < kFirstOfSize[kSize + 1]; ++i) {
+    const unsigned subset = kSubsetsBySize[i];
+    totals[subset] = weighed(tables.counts<kSize>(ranks[subset]), weights);
+  }
+}
+
+}  // namespace
+
+Advisor::Deal Advisor::prepare(std::span<const int, 5> dealt) const {
+  std::array<int, 5> by_card{};
+  for (std::size_t slot = 0; slot < 5; ++slot) {
+    assert(in_deck(machine(), dealt[slot]));
+    by_card[slot] = (dealt[slot] - 1) << kSlotBits | static_cast<int>(slot);
+  }
+  for (const auto& [low, high] : kFiveSorter) {
+    const int smaller = std::min(by_card[low], by_card[high]);
+    by_card[high] = std::max(by_card[low], by_card[high]);
+    by_card[low] = smaller;
+  }
   Deal deal;
   for (std::size_t j = 0; j < 5; ++j) {
-    assert(j == 0 || by_card[j].first != by_card[j - 1].first);
-    deal.sorted[j] = by_card[j].first;
+    deal.sorted[j] = by_card[j] >> kSlotBits;
+    assert(j == 0 || deal.sorted[j] != deal.sorted[j - 1]);
   }
   for (unsigned subset = 1; subset < kHoldCount; ++subset) {
     const int top = std::bit_width(subset) - 1;  // the largest card, last of the subset
-    deal.slots[subset] = deal.slots[subset & ~(1U << top)] | 1U << by_card[static_cast<std::size_t>(top)].second;
+    const auto card = static_cast<std::size_t>(top);
+    deal.slots[subset] = deal.slots[subset & ~(1U << top)] | 1U << (by_card[card] & ((1 << kSlotBits) - 1));
     deal.ranks[subset] =
-        deal.ranks[subset & ~(1U << top)] +
-        static_cast<std::size_t>(kBinomial(deal.sorted[static_cast<std::size_t>(top)], kHeldCounts[subset]));
+        deal.ranks[subset & ~(1U << top)] + static_cast<std::size_t>(kBinomial(deal.sorted[card], kHeldCounts[subset]));
   }
   deal.hand_index = tables_.classifier().classify(dealt);
   return deal;
 }
 
 std::array<HoldValue, kHoldCount> Advisor::hold_values(const Deal& deal, const Payouts& payouts) const {
-  const auto indices = static_cast<std::size_t>(tables_.index_count());
+  Payouts weights{};
+  std::copy_n(payouts.begin(), tables_.index_count(), weights.begin());
   // Payouts summed over the five-card hands that contain each subset.
   std::array<std::int64_t, kHoldCount> totals{};
-  for (unsigned subset = 0; subset + 1 < kHoldCount; ++subset) {
-    totals[subset] = tables_.with_counts(kHeldCounts[subset], deal.ranks[subset], [&](const auto* counts) {
-      std::int64_t sum = 0;
-      for (std::size_t i = 0; i < indices; ++i) sum += static_cast<std::int64_t>(counts[i]) * payouts[i];
-      return sum;
-    });
-  }
+  weigh_subsets<0>(tables_, deal.ranks, weights, totals);
+  weigh_subsets<1>(tables_, deal.ranks, weights, totals);
+  weigh_subsets<2>(tables_, deal.ranks, weights, totals);
+  weigh_subsets<3>(tables_, deal.ranks, weights, totals);
+  weigh_subsets<4>(tables_, deal.ranks, weights, totals);
   totals[kHoldCount - 1] = payouts[static_cast<std::size_t>(deal.hand_index)];
   // Leave out the hands holding any discarded card: after this, totals[h] covers exactly the hands
   // that contain h and no other dealt card.

@@ -55,13 +55,16 @@ void count_fours_under(const FastClassifier& classifier, int deck_size, int inde
   }
 }
 
+// Zeros after a table's last row, so that a row can be read as kMaxIndices elements.
+std::size_t row_padding(int index_count) { return static_cast<std::size_t>(kMaxIndices - index_count); }
+
 // counts of sets of `size` cards from those of `size` + 1: each hand holding the set has 5 - size
 // cards outside it, so it is reached that many times.
 template <class Bigger, class Smaller>
 void sum_extensions(int deck_size, int index_count, int size, const std::vector<Bigger>& bigger,
                     std::vector<Smaller>& smaller) {
   const auto n = static_cast<std::size_t>(index_count);
-  smaller.assign(static_cast<std::size_t>(kBinomial(deck_size, size)) * n, 0);
+  smaller.assign(static_cast<std::size_t>(kBinomial(deck_size, size)) * n + row_padding(index_count), 0);
   for_each_set(deck_size, size, [&](const int* cards, std::size_t rank) {
     std::array<std::int64_t, kMaxIndices> sum{};
     std::array<int, 5> extended{};
@@ -88,7 +91,7 @@ DrawTables::DrawTables(const FastClassifier& classifier, int threads)
       deck_size_(classifier.machine().deck_size),
       index_count_(static_cast<int>(classifier.machine().pay_table.size()) + 1) {
   assert(index_count_ <= kMaxIndices);
-  fours_.assign(static_cast<std::size_t>(kBinomial(deck_size_, 4) * index_count_), 0);
+  fours_.assign(static_cast<std::size_t>(kBinomial(deck_size_, 4) * index_count_) + row_padding(index_count_), 0);
 
   // Sets are shared out by their largest card, the biggest shares first; each set's row is written
   // by one thread only.

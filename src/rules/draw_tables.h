@@ -52,19 +52,37 @@ class DrawTables {
   int deck_size() const { return deck_size_; }
   int index_count() const { return index_count_; }  // pay-table rows + 1
 
-  // Calls f(counts) where counts[i], i below index_count(), is the number of five-card hands of
-  // index i that contain the set of `size` cards (0 to 4) of colex rank `rank`. The pointer's
-  // element type depends on the size (a set of four is in at most 49 hands, so bytes suffice).
+  // The counts of the set of `kSize` cards (0 to 4) of colex rank `rank`: element i, below
+  // index_count(), is the number of five-card hands of index i that contain it. The element type
+  // depends on the size (a set of four is in at most 49 hands, so bytes suffice). Every table ends
+  // in kMaxIndices - index_count() zeros, so kMaxIndices elements can be read from any row: those
+  // past the row's own belong to the next row, or are these zeros.
+  template <int kSize>
+  const auto* counts(std::size_t rank) const {
+    const std::size_t at = rank * static_cast<std::size_t>(index_count_);
+    if constexpr (kSize == 4) {
+      return fours_.data() + at;
+    } else if constexpr (kSize == 3) {
+      return threes_.data() + at;
+    } else {
+      return small_[kSize].data() + at;
+    }
+  }
+
+  // Calls f(counts<size>(rank)) for a size known only at run time.
   template <class F>
   decltype(auto) with_counts(int size, std::size_t rank, F&& f) const {
-    const std::size_t at = rank * static_cast<std::size_t>(index_count_);
     switch (size) {
       case 4:
-        return f(fours_.data() + at);
+        return f(counts<4>(rank));
       case 3:
-        return f(threes_.data() + at);
+        return f(counts<3>(rank));
+      case 2:
+        return f(counts<2>(rank));
+      case 1:
+        return f(counts<1>(rank));
       default:
-        return f(small_[static_cast<std::size_t>(size)].data() + at);
+        return f(counts<0>(rank));
     }
   }
 

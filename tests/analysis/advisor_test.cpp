@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
+#include <random>
 #include <string>
 
 namespace brightdraw::rules {
@@ -137,6 +139,32 @@ TEST(Advisor, BestHoldsAPlayerCanCheck) {
     EXPECT_EQ(text_of(ranked[0].held), c.best);
     // Best first: no later hold is worth more.
     for (std::size_t i = 1; i < ranked.size(); ++i) EXPECT_FALSE(better_hold(ranked[i], ranked[i - 1]));
+  }
+}
+
+// The ranking against a comparison sort by better_hold, on random deals; with no payouts at all every
+// figure is equal and only the cards kept and their slots decide.
+TEST(Advisor, RankingAgreesWithSortingByBetterHold) {
+  std::mt19937 random(17);
+  for (const auto variant : {GameVariant::JacksOrBetter, GameVariant::JokersWild, GameVariant::DeucesWild}) {
+    const Advisor& advisor = advisor_for(variant);
+    std::vector<int> deck(static_cast<std::size_t>(advisor.machine().deck_size));
+    std::iota(deck.begin(), deck.end(), 1);
+    for (const Payouts& payouts : {payouts_for_bet(advisor.machine(), 5), Payouts{}}) {
+      for (int deal = 0; deal < 500; ++deal) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        const Hand dealt{deck[0], deck[1], deck[2], deck[3], deck[4]};
+        const auto ranked = advisor.rank_holds(dealt, payouts);
+        auto expected = ranked;
+        std::shuffle(expected.begin(), expected.end(), random);
+        std::sort(expected.begin(), expected.end(), better_hold);
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+          ASSERT_EQ(text_of(ranked[i].held), text_of(expected[i].held))
+              << "place " << i << ", dealt " << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
+              << dealt[4];
+        }
+      }
+    }
   }
 }
 
