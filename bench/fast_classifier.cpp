@@ -1,5 +1,6 @@
 // Speed of the fast classifier: every hand of a machine's deck, shuffled and each in a random slot
-// order, classified in turn; items per second = classifications per second on one core.
+// order, classified in turn (items per second = classifications per second on one core); and the
+// building of its table.
 #include "rules/fast_classifier.h"
 
 #include <benchmark/benchmark.h>
@@ -59,9 +60,21 @@ void BM_ChainClassify(benchmark::State& state, GameVariant variant) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(hands.size()));
 }
 
+// Building a machine's table, which a process asking about one deal pays before its first answer.
+void BM_BuildFastClassifier(benchmark::State& state, GameVariant variant) {
+  const auto& machine = brightdraw::rules::machine_rules(variant);
+  for (auto _ : state) {
+    const brightdraw::rules::FastClassifier classifier(machine);
+    benchmark::DoNotOptimize(classifier.table_bytes());
+  }
+}
+
 BENCHMARK_CAPTURE(BM_FastClassify, jacks_or_better, GameVariant::JacksOrBetter)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FastClassify, jokers_wild, GameVariant::JokersWild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FastClassify, deuces_wild, GameVariant::DeucesWild)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ChainClassify, jacks_or_better, GameVariant::JacksOrBetter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFastClassifier, jacks_or_better, GameVariant::JacksOrBetter)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFastClassifier, jokers_wild, GameVariant::JokersWild)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildFastClassifier, deuces_wild, GameVariant::DeucesWild)->Unit(benchmark::kMillisecond);
 
 }  // namespace

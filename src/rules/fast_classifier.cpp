@@ -1,11 +1,10 @@
 // Builds the fast classifier's table: the chain is asked once for every (rank pattern, one suit)
-// that some hand of the deck makes.
+// that some hand of the deck makes, through one hand of each rather than every hand of the deck.
 #include "rules/fast_classifier.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
-
-#include "rules/census.h"
 
 namespace brightdraw::rules {
 
@@ -44,6 +43,64 @@ HandKey largest_rank_sum(const RankKeys& ranks) {
   return sum;
 }
 
+constexpr int kRanks = 13;
+constexpr int kSuits = 4;
+
+// The code of the card of `rank` (code mod 13) in suit block `block` (1 to 4).
+constexpr int code_of(int rank, int block) { return rank == kKing ? kRanks * block : kRanks * (block - 1) + rank; }
+
+// Calls visit(hand) with one hand for each (multiset of ranks, natural cards all of one suit) that
+// the deck can make: the natural cards spread over the suits (the t-th in block t mod 4, so cards of
+// a rank never share a suit and two natural cards never all do), and, where no two natural cards
+// share a rank, all of them in block 1 as well. Wild cards are keyed alike in every suit.
+class RankPatterns {
+ public:
+  explicit RankPatterns(const MachineRules& machine) : machine_(machine) {}
+
+  template <class Visit>
+  void for_each(Visit&& visit) {
+    const int most_jokers = machine_.wild == WildCards::Joker ? 1 : 0;
+    for (int jokers = 0; jokers <= most_jokers; ++jokers) choose(0, 5 - jokers, jokers, visit);
+  }
+
+ private:
+  template <class Visit>
+  void choose(int rank, int left, int jokers, Visit& visit) {
+    if (rank == kRanks) {
+      if (left == 0) emit(jokers, visit);
+      return;
+    }
+    for (int copies = 0; copies <= std::min(kSuits, left); ++copies) {
+      copies_[static_cast<std::size_t>(rank)] = copies;
+      choose(rank + 1, left - copies, jokers, visit);
+    }
+  }
+
+  template <class Visit>
+  void emit(int jokers, Visit& visit) {
+    std::array<int, 5> spread{};
+    std::array<int, 5> suited{};
+    std::size_t next = 0;
+    int naturals = 0;
+    bool ranks_differ = true;
+    for (int rank = 0; rank < kRanks; ++rank) {
+      const int copies = copies_[static_cast<std::size_t>(rank)];
+      const bool wild = machine_.wild == WildCards::Deuces && rank == kDeuce;
+      if (!wild) ranks_differ = ranks_differ && copies <= 1;
+      for (int copy = 0; copy < copies; ++copy, ++next) {
+        spread[next] = code_of(rank, (wild ? copy : naturals++) % kSuits + 1);
+        suited[next] = wild ? spread[next] : code_of(rank, 1);
+      }
+    }
+    if (jokers == 1) spread[next] = suited[next] = kJoker;
+    visit(spread);
+    if (ranks_differ && naturals >= 2) visit(suited);
+  }
+
+  const MachineRules& machine_;
+  std::array<int, kRanks> copies_{};
+};
+
 }  // namespace
 
 FastClassifier::FastClassifier(const MachineRules& machine) : machine_(&machine) {
@@ -59,12 +116,13 @@ FastClassifier::FastClassifier(const MachineRules& machine) : machine_(&machine)
   }
 
   table_.assign((static_cast<std::size_t>(largest_rank_sum(ranks)) + 1) * 2, kUnset);
-  for_each_hand(machine.deck_size, [&](const std::array<int, 5>& hand) {
+  RankPatterns(machine).for_each([&](const std::array<int, 5>& hand) {
     const HandKey key =
         card_key(hand[0]) + card_key(hand[1]) + card_key(hand[2]) + card_key(hand[3]) + card_key(hand[4]);
     const HandKey one_suit = ((key + kSuitProbe) & kSuitTopBits) != 0 ? 1 : 0;
     std::uint8_t& entry = table_[((key >> kRankShift) << 1) | one_suit];
-    if (entry == kUnset) entry = static_cast<std::uint8_t>(rules::classify(machine, hand));
+    assert(entry == kUnset);
+    entry = static_cast<std::uint8_t>(rules::classify(machine, hand));
   });
 }
 

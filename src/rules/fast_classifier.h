@@ -20,7 +20,7 @@ using HandKey = std::uint64_t;
 
 class FastClassifier {
  public:
-  // Builds the table from the machine's chain; about 10 ms.
+  // Builds the table from the machine's chain, asked once per rank pattern; about 1 ms.
   explicit FastClassifier(const MachineRules& machine);
 
   const MachineRules& machine() const { return *machine_; }
