@@ -1,8 +1,9 @@
 // Card codes shared by the three machines: 1 to 52 in four suit blocks of 13, 53 the joker.
-// The rules only ever compare blocks and ranks, so that is all this header offers.
+// The rules only ever compare blocks and ranks; `Card` carries a code with its rank, suit and text.
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace brightdraw::rules {
 
@@ -33,6 +34,25 @@ constexpr int block_of(int code) {
 }
 
 constexpr bool is_joker(int code) { return code == kJoker; }
+
+// One card of a hand, by its code. The suit is the code's block (1 to 4; 0 for the joker); which
+// symbol a block shows is artwork, the text uses the desktop's: spades, hearts, clubs, diamonds.
+class Card {
+ public:
+  constexpr explicit Card(int code) : code_(code) {}
+
+  [[nodiscard]] constexpr int code() const { return code_; }
+  [[nodiscard]] constexpr int rank() const { return rank_of(code_); }
+  [[nodiscard]] constexpr int suit() const { return block_of(code_); }
+  [[nodiscard]] constexpr bool joker() const { return is_joker(code_); }
+  // "A♠", "10♥", "K♦", "Joker".
+  [[nodiscard]] std::string text() const;
+
+  friend constexpr bool operator==(Card, Card) = default;
+
+ private:
+  int code_;
+};
 
 // Ten, jack, queen, king or ace: the ranks of a royal flush.
 constexpr bool is_royal_rank(int rank) {

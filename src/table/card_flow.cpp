@@ -22,9 +22,7 @@ constexpr double kEdgeOn = 0.3;
 
 Element& TableScreen::slot(int i) { return stage_->get(std::string(machine_->slots[static_cast<std::size_t>(i)])); }
 
-void TableScreen::narrow(Element& card) {
-  game_.tweens().to(card, TweenProperty::Scale, Point{kEdgeOn, 1}, kFlip);
-}
+void TableScreen::narrow(Element& card) { game_.tweens().to(card, TweenProperty::Scale, Point{kEdgeOn, 1}, kFlip); }
 
 void TableScreen::widen(Element& card) { game_.tweens().to(card, TweenProperty::Scale, Point{1, 1}, kFlip); }
 
@@ -91,7 +89,11 @@ void TableScreen::deal_time_complete_fn() {
 void TableScreen::deal_reveal() {
   arm_bet_buttons(false);
   platform::Random& random = *game_.ports().random;
-  for (int i = 0; i < 5; ++i) slot(i).hold(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+  hand_.cards.clear();
+  for (int i = 0; i < 5; ++i) {
+    hand_.cards.emplace_back(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+    slot(i).hold(hand_.cards.back().code());
+  }
   for (int i = 0; i < 5; ++i) widen(slot(i));
   arm_slot_taps(true);
   arm_deal(true);
@@ -121,12 +123,15 @@ void TableScreen::draw_reveal() {
   platform::Random& random = *game_.ports().random;
   for (int i = 0; i < 5; ++i) {
     if (!hand_.hold[static_cast<std::size_t>(i)]) {
-      slot(i).hold(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+      rules::Card& card = hand_.cards[static_cast<std::size_t>(i)];
+      card = rules::Card(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+      slot(i).hold(card.code());
     }
   }
-  for (int i = 0; i < 5; ++i) stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
+  for (int i = 0; i < 5; ++i)
+    stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
   hand_.win_array.clear();
-  for (int i = 0; i < 5; ++i) hand_.win_array.push_back(slot(i).frame());
+  for (const rules::Card& card : hand_.cards) hand_.win_array.push_back(card.code());
   hand_.card_arr = hand_.win_array;
   for (int i = 0; i < 5; ++i) widen(slot(i));
   rules::CardModArr ranks = rules::make_card_mod_arr(machine_->rules, hand_.win_array);

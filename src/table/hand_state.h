@@ -1,28 +1,30 @@
-// The state of the hand in play, shared by the three tables under the names the dumps use: the deck
-// and the final hand, the balance and bet, the payouts of the current bet and the slots' hold flags.
+// The state of the hand in play, shared by the three tables under the names the dumps use: the deck,
+// the cards on the table (the slots' pictures are written from them) and the final hand, the balance and bet, the
+// payouts of the current bet and the slots' hold flags.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "rules/card.h"
 #include "table/machine_traits.h"
 
 namespace brightdraw::table {
 
 struct HandState {
-  std::vector<int> shufle_arr;    // the codes not yet taken in this hand
-  std::vector<int> card_arr;      // the final hand, slot 1 first
-  std::vector<int> win_array;     // the same, from which card_mod_arr is built
-  std::vector<int> card_mod_arr;  // the final ranks, as the rules leave them
-  int count = 0;                  // 0: the next Deal starts a hand; 1: it draws
+  std::vector<int> shufle_arr;     // the codes not yet taken in this hand
+  std::vector<rules::Card> cards;  // the cards dealt face up, slot 1 first (not a dump field)
+  std::vector<int> card_arr;       // the final hand, slot 1 first
+  std::vector<int> win_array;      // the same, from which card_mod_arr is built
+  std::vector<int> card_mod_arr;   // the final ranks, as the rules leave them
+  int count = 0;                   // 0: the next Deal starts a hand; 1: it draws
 
-  std::int64_t score = 0;   // the balance less the pending bet (or, in a hand, after the bet)
-  std::int64_t score1 = 0;  // the base balance
-  int check = 0;            // hand index of the final hand
-  std::int64_t scr_tmp = 0; // payout of the last settled hand
+  std::int64_t score = 0;    // the balance less the pending bet (or, in a hand, after the bet)
+  std::int64_t score1 = 0;   // the base balance
+  int check = 0;             // hand index of the final hand
+  std::int64_t scr_tmp = 0;  // payout of the last settled hand
   int bet_count = 0;
   std::array<std::int64_t, kMaxRows> value{};  // `value_1`...: the payout of each row at the bet
 

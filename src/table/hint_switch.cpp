@@ -92,8 +92,8 @@ void HintSwitch::deal_revealed() {
   const int bet = table_.hand().bet_count;
   if (!on() || bet < rules::kMinBet) return;
   std::array<int, 5> dealt{};
-  const auto& slots = table_.machine().slots;
-  for (std::size_t s = 0; s < slots.size(); ++s) dealt[s] = table_.stage().get(std::string(slots[s])).frame();
+  const std::vector<rules::Card>& cards = table_.hand().cards;
+  for (std::size_t s = 0; s < dealt.size(); ++s) dealt[s] = cards[s].code();
   const rules::Advisor& best = advisor();
   mark(best.best_hold(dealt, rules::payouts_for_bet(best.machine(), bet)).hold.held);
 }
