@@ -60,12 +60,20 @@ void ScreenController::go_to(Screen s) {
   screen_ = s;
   loop_.set_animated_stage(&stages_.of(s));
   switch (s) {
-    case Screen::Splash: splash_setup(); break;
-    case Screen::Title: title_setup(); break;
-    case Screen::Lobby: lobby_setup(); break;
+    case Screen::Splash:
+      splash_setup();
+      break;
+    case Screen::Title:
+      title_setup();
+      break;
+    case Screen::Lobby:
+      lobby_setup();
+      break;
     case Screen::JacksOrBetter:
     case Screen::JokersWild:
-    case Screen::DeucesWild: table_->setup(s); break;
+    case Screen::DeucesWild:
+      table_->setup(s);
+      break;
   }
 }
 
@@ -81,6 +89,7 @@ void ScreenController::splash_setup() {
   // Every chip lives in this file: one that is there but out of reach stops the start rather than
   // being played over from a fresh balance that would vanish with the run.
   mySO_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore, KeyValueStore::IfCannotOpen::Refuse);
+  wallet_.use_profile(*mySO_);
   run = RunState{};
   timers().create("tim_for_timer_chips", 2200, 1);
   timers().create("tim_timer", 1000, 2400);
@@ -256,6 +265,7 @@ void ScreenController::leave_table_for_lobby() {
 nlohmann::json ScreenController::dump_fields() const {
   nlohmann::json fields = nlohmann::json::object();
   run.dump(fields);
+  wallet_.dump(fields);
   for (const Component* component : std::initializer_list<const Component*>{
            table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
            video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/config.h"
 #include "app/key_value_store.h"
@@ -14,6 +13,7 @@
 #include "app/screen.h"
 #include "app/sound_board.h"
 #include "app/stages.h"
+#include "app/wallet.h"
 #include "engine/event_loop.h"
 #include "engine/input.h"
 
@@ -71,6 +71,7 @@ class ScreenController {
   void close_chips_pull_down();
 
   RunState run;
+  Wallet& wallet() { return wallet_; }
 
   SoundSystem& sound_system() { return *sound_system_; }
   HelpPage& help_page() { return *help_page_; }
@@ -130,6 +131,7 @@ class ScreenController {
   SoundBoard sounds_;
   Screen screen_ = Screen::Splash;
   std::unique_ptr<KeyValueStore> mySO_;
+  Wallet wallet_;
   bool quit_ = false;
   bool single_touch_points_ = false;
 

@@ -52,11 +52,11 @@ void TableScreen::show_bet_and_balance(std::int64_t balance) {
 void TableScreen::enable_fun() {
   hand_.bet_count = 1;
   stage_->get(el::kBetTxt).text = "1";
-  if (hand_.score > 0) {
+  if (game_.wallet().score() > 0) {
     stage_->get(el::kDeal).visible = true;
     arm_deal(true);
     stage_->get(el::kComments).text = message::kPlaceYourBet;
-    hand_.score = hand_.score1 - 1;
+    game_.wallet().stake(1);
     stage_->get(el::column_mark(1)).visible = true;
     work_out_payouts();
   } else {
@@ -71,11 +71,11 @@ void TableScreen::bet_click_fn(bool plus) {
   clear_row_marks(*stage_, machine_->rows());
   if (plus && hand_.bet_count < rules::kMaxBet) ++hand_.bet_count;
   if (!plus && hand_.bet_count > rules::kMinBet) --hand_.bet_count;
-  hand_.score = hand_.score1 - hand_.bet_count;
+  game_.wallet().stake(hand_.bet_count);
   stage_->get(el::kBetTxt).text = std::to_string(hand_.bet_count);
   work_out_payouts();
   mark_only_column(*stage_, hand_.bet_count);
-  const bool covered = hand_.score >= 0;
+  const bool covered = game_.wallet().score() >= 0;
   stage_->get(el::kDeal).visible = covered;
   arm_deal(covered);
 }
@@ -102,15 +102,14 @@ void TableScreen::deal_click_fun() {
 }
 
 void TableScreen::betting_steps_of_deal() {
-  hand_.score1 = hand_.score;
   stage_->get("you_want").visible = false;
   stage_->get(el::kDeal).visible = false;
   stage_->get(el::kBetPlus).visible = false;
   stage_->get(el::kBetMinus).visible = false;
   stage_->get(el::kComments).text = message::kGoodLuck;
   clear_row_marks(*stage_, machine_->rows());
-  show_bet_and_balance(hand_.score);
-  save_score();
+  show_bet_and_balance(game_.wallet().score());
+  game_.wallet().settle();  // the bet is taken
 }
 
 }  // namespace brightdraw::table

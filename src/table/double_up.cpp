@@ -2,7 +2,6 @@
 // opens; a wrong call takes W off again, a collect after n right calls adds W x 2^n - W.
 #include "table/double_up.h"
 
-
 #include "app/chip_arithmetic.h"
 #include "app/screen_controller.h"
 #include "table/deck.h"
@@ -104,7 +103,7 @@ void DoubleUp::double_up_fun() {
 void DoubleUp::collect_or_big_small() {
   HandState& hand = table_.hand();
   engine::Stage& stage = table_.stage();
-  hand.score = hand.score1;
+  game_.wallet().restore_pending();
   game_.sounds().effect("card_shuffl_sound", game_.run.sound_var);
   stage.get(el::kBigSmallWin).visible = false;
   double_win_var = hand.scr_tmp;
@@ -174,10 +173,9 @@ void DoubleUp::tim_rot_shuffl_card_fun() {
     stage.get(el::kWinningText).text = "0";
     select_small_fail = 0;
     game_.run.winning_earned -= hand.scr_tmp;
-    hand.score -= hand.scr_tmp;
+    game_.wallet().add_to_pending(-hand.scr_tmp);
     table_.show_winning_earned();
-    table_.save_score();
-    hand.score1 = hand.score;
+    game_.wallet().settle();
     table_.game_reset();
     Element& collect = stage.get(el::kCollect);
     collect.visible = false;
@@ -213,13 +211,12 @@ void DoubleUp::collect_final_fun() {
   if (double_up_var == 1) {
     double_win_var -= hand.scr_tmp;
     game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, double_win_var);
-    hand.score = app::saturating_add(hand.score, double_win_var);
+    game_.wallet().add_to_pending(double_win_var);
     table_.show_winning_earned();
-    table_.save_score();
-    hand.score1 = hand.score;
+    game_.wallet().settle();
     table_.game_reset();
   } else {
-    hand.score -= hand.bet_count;
+    game_.wallet().hold_back(hand.bet_count);
   }
   show_and_play(stage.get(el::kCollectCoins));
   restart_timer("tim_collect", "tim_collect_function", &DoubleUp::tim_collect_function);

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace brightdraw::app {
 class ScreenController;
@@ -64,9 +63,9 @@ class DoubleUp {
   TableScreen& table_;
 
   std::vector<int> small_big_arr;
-  int select_small_big = 0;   // the call: 0 small, 1 big
-  int select_small_fail = 0;  // the last call: 1 right, 0 wrong
-  int double_up_var = 0;      // 1 once a call was made in this game
+  int select_small_big = 0;         // the call: 0 small, 1 big
+  int select_small_fail = 0;        // the last call: 1 right, 0 wrong
+  int double_up_var = 0;            // 1 once a call was made in this game
   std::int64_t double_win_var = 0;  // the amount at stake
 };
 

@@ -11,8 +11,6 @@ void HandState::dump(nlohmann::json& fields) const {
   fields["win_array"] = win_array;
   fields["card_mod_arr"] = card_mod_arr;
   fields["count"] = count;
-  fields["score"] = score;
-  fields["score1"] = score1;
   fields["check"] = check;
   fields["scr_tmp"] = scr_tmp;
   fields["bet_count"] = bet_count;

@@ -1,6 +1,6 @@
 // The state of the hand in play, shared by the three tables under the names the dumps use: the deck,
-// the cards on the table (the slots' pictures are written from them) and the final hand, the balance and bet, the
-// payouts of the current bet and the slots' hold flags.
+// the cards on the table (the slots' pictures are written from them), the final hand, the bet, the
+// payouts of the current bet and the slots' hold flags. The balance is the wallet's.
 #pragma once
 
 #include <array>
@@ -21,8 +21,6 @@ struct HandState {
   std::vector<int> card_mod_arr;   // the final ranks, as the rules leave them
   int count = 0;                   // 0: the next Deal starts a hand; 1: it draws
 
-  std::int64_t score = 0;    // the balance less the pending bet (or, in a hand, after the bet)
-  std::int64_t score1 = 0;   // the base balance
   int check = 0;             // hand index of the final hand
   std::int64_t scr_tmp = 0;  // payout of the last settled hand
   int bet_count = 0;

@@ -14,9 +14,9 @@ namespace brightdraw::table {
 struct MachineTraits {
   app::Screen screen;
   const rules::MachineRules& rules;  // deck size, pay table with hand names, rules entry
-  std::string_view pay_table_field;   // `pat_arr`, `pat_arr_1`, `pat_arr_2`
+  std::string_view pay_table_field;  // `pat_arr`, `pat_arr_1`, `pat_arr_2`
   std::array<std::string_view, 5> slots;
-  std::string_view card_pictures;     // the picture set the slots show
+  std::string_view card_pictures;  // the picture set the slots show
   int back_face;
   int entry_face;
   std::string_view background;

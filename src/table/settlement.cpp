@@ -46,8 +46,7 @@ void TableScreen::settle() {
   game_.run.deal_want = 1;
   game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);
   show_winning_earned();
-  save_score();
-  hand_.score1 = hand_.score;
+  game_.wallet().settle();
   game_reset();
 }
 
@@ -58,7 +57,7 @@ void TableScreen::taking_win_amount() {
   open_you_win(*stage_);
   hand_.scr_tmp = hand_.value[static_cast<std::size_t>(hand_.check - 1)];
   stage_->get(el::kWinningText).text = std::to_string(hand_.scr_tmp);
-  hand_.score = app::saturating_add(hand_.score, hand_.scr_tmp);
+  game_.wallet().add_to_pending(hand_.scr_tmp);
   stage_->get(el::kComments).text = message::kYouWin;
   stage_->get(el::kWinnerKind).text =
       std::string(machine_->rules.pay_table[static_cast<std::size_t>(hand_.check - 1)].name);
@@ -87,19 +86,19 @@ void TableScreen::level_step() {
 }
 
 void TableScreen::game_reset() {
-  save_score();
-  hand_.score1 = hand_.score;
-  show_bet_and_balance(hand_.score);
-  hand_.score -= hand_.bet_count;
+  app::Wallet& wallet = game_.wallet();
+  wallet.settle();
+  show_bet_and_balance(wallet.score());
+  wallet.hold_back(hand_.bet_count);
   clear_holds();
   hand_.count = 0;
   arm_bet_buttons(true);
   stage_->get(el::kBetPlus).visible = true;
   stage_->get(el::kBetMinus).visible = true;
-  const bool covered = hand_.score >= 0;
+  const bool covered = wallet.score() >= 0;
   stage_->get(el::kDeal).visible = covered;
   arm_deal(covered);
-  if (hand_.score <= kLowBalance) stage_->get(el::kCoinPlus).play_from(1);
+  if (wallet.score() <= kLowBalance) stage_->get(el::kCoinPlus).play_from(1);
 }
 
 void TableScreen::game_reset_again() {

@@ -105,7 +105,8 @@ void build_table_layout(Stage& stage, const MachineTraits& machine) {
   stage.add("", kBackButton, Point{70, 60}, 100, 80);
   stage.add("", kPayTable, Point{210, 60}, 160, 70);
   display(stage, "", kComments, Point{640, 125}, 900, 44);
-  for (int i = 0; i < 5; ++i) add_card(stage, "", machine.slots[static_cast<std::size_t>(i)], Point{200.0 + 220 * i, 305});
+  for (int i = 0; i < 5; ++i)
+    add_card(stage, "", machine.slots[static_cast<std::size_t>(i)], Point{200.0 + 220 * i, 305});
   add_win_displays(stage);
   add_bottom_bar(stage);
   add_chips_pull_down(stage);

@@ -57,9 +57,9 @@ inline std::string row_mark(int row) { return "win_" + std::to_string(row); }
 }  // namespace element
 
 // Picture counts that the code relies on.
-inline constexpr int kCardPictures = 58;      // faces 1..53, backs 54..56, entry face 58
+inline constexpr int kCardPictures = 58;  // faces 1..53, backs 54..56, entry face 58
 inline constexpr int kLevelBarPictures = 100;
-inline constexpr int kYouWinPictures = 6;     // stops at picture 6 with its texts
+inline constexpr int kYouWinPictures = 6;  // stops at picture 6 with its texts
 inline constexpr int kDoubleUpFaceDown = 54;
 
 // The chips pull-down's two places, in the coordinates of `mask_freechips`.

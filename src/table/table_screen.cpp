@@ -3,7 +3,6 @@
 // components.
 #include "table/table_screen.h"
 
-#include "app/chip_arithmetic.h"
 #include "app/screen_controller.h"
 #include "app/sound_system.h"
 #include "bonus/facebook_rewards.h"
@@ -46,72 +45,82 @@ void TableScreen::build_stage(app::Stages& stages) {
   }
 }
 
+TableScreen::TableScreen(app::ScreenController& game) : Component(game), double_up_(game, *this), hints_(game, *this) {
+  game.wallet().on_table_credit = [this](std::int64_t score1) {
+    stage_->get(el::kScoreTxt).text = std::to_string(score1);
+  };
+}
+
 void TableScreen::setup(Screen s) {
   machine_ = &machine_of(s);
   stage_ = &game_.stage(s);
   engine::Stage& stage = *stage_;
   app::KeyValueStore& profile = game_.mySO();
 
-  reset_winning_star(stage);                                                                      // 1
+  reset_winning_star(stage);  // 1
   stage.get(el::kWinningStar).ignores_touches = true;
-  game_.sound_system().start_music_if_on();                                                       // 2
-  stage.get(el::kMaskFreechips).ignores_touches = true;                                           // 3
+  game_.sound_system().start_music_if_on();              // 2
+  stage.get(el::kMaskFreechips).ignores_touches = true;  // 3
   Element& pull_down = stage.get(el::kChipsButton);
   pull_down.x = kPullDownClosed.x;
   pull_down.y = kPullDownClosed.y;
-  double_up_.setup_table(stage);                                                                  // 5, 9
-  Element& blink = stage.get(el::kConsBlinkWin);                                                  // 6
+  double_up_.setup_table(stage);                  // 5, 9
+  Element& blink = stage.get(el::kConsBlinkWin);  // 6
   blink.visible = false;
   blink.hold(1);
-  stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));       // 7
+  stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));  // 7
   LevelBar::set_still(stage.get(el::kLevelBar), profile.number("levels_between_var").value_or(0));
-  game_.run.deal_want = 0;                                                                        // 8
-  game_.arm_exit_dialog(stage);                                                                   // 10, 22
-  hand_.score = profile.number("score").value_or(0);                                              // 11
-  hand_.score1 = hand_.score;
-  stage.get(el::kScoreTxt).text = std::to_string(hand_.score);
-  stage.get(el::kPayTableInfo).visible = false;                                                   // 12
+  game_.run.deal_want = 0;       // 8
+  game_.arm_exit_dialog(stage);  // 10, 22
+  game_.wallet().sit_down();     // 11
+  stage.get(el::kScoreTxt).text = std::to_string(game_.wallet().score());
+  stage.get(el::kPayTableInfo).visible = false;  // 12
   stage.get(el::kYouWin).visible = false;
   stage.get(el::kDeal).visible = false;
-  show_winning_earned();                                                                          // 13
-  game_.sound_system().setup_table_switches(stage);                                               // 14
-  for (int i = 0; i < 5; ++i) {                                                                   // 15
+  show_winning_earned();                             // 13
+  game_.sound_system().setup_table_switches(stage);  // 14
+  for (int i = 0; i < 5; ++i) {                      // 15
     Element& card = slot(i);
     card.hold(machine_->entry_face);
     card.scale_x = 1;
     card.scale_y = 1;
   }
-  hide_column_marks(stage);                                                                       // 16
+  hide_column_marks(stage);  // 16
   clear_row_marks(stage, machine_->rows());
-  stage.get(el::kBetPlus).visible = true;                                                         // 17
+  stage.get(el::kBetPlus).visible = true;  // 17
   stage.get(el::kBetMinus).visible = true;
   enable_fun();
-  game_.interstitials().setup_table();                                                            // 18
-  arm_bet_buttons(true);                                                                          // 19
-  clear_holds();                                                                                  // 20
+  game_.interstitials().setup_table();  // 18
+  arm_bet_buttons(true);                // 19
+  clear_holds();                        // 20
   hand_.count = 0;
   arm_slot_taps(false);
-  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) { pay_table_display(); });  // 21
-  stage.get(el::kClosingPay).on_tap.attach(name_of(machine_->closing_pay_function),
-                                           [this](auto&) { closing_pay_function(); });
-  stage.get(el::kBackButton).on_tap.attach(name_of(machine_->back_button_function),
-                                           [this](auto&) { back_button_function(); });
-  game_.attach_key_handler();                                                                     // 22
-  game_.game_services().setup_table();                                                            // 23
+  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) {
+    pay_table_display();
+  });  // 21
+  stage.get(el::kClosingPay).on_tap.attach(name_of(machine_->closing_pay_function), [this](auto&) {
+    closing_pay_function();
+  });
+  stage.get(el::kBackButton).on_tap.attach(name_of(machine_->back_button_function), [this](auto&) {
+    back_button_function();
+  });
+  game_.attach_key_handler();                                                                                 // 22
+  game_.game_services().setup_table();                                                                        // 23
   stage.get(el::kBuyFreeChips).on_tap.attach("buy_free_chips_fun", [this](auto&) { buy_free_chips_fun(); });  // 24
   stage.get(name_of(machine_->background)).on_tap.attach("bg_image_fun", [this](auto&) { bg_image_fun(); });
-  game_.free_chips().setup_table_panel();                                                         // 25
-  game_.rate_prompt().setup_table();                                                              // 26
-  game_.facebook().setup_table();                                                                 // 27
-  game_.sound_system().attach_activation_handlers();                                              // 28
-  game_.video().setup_table();                                                                    // 29
-  game_.use_single_touch_points();                                                                // 29
-  game_.reminders().FlaSample();                                                                  // 30
+  game_.free_chips().setup_table_panel();             // 25
+  game_.rate_prompt().setup_table();                  // 26
+  game_.facebook().setup_table();                     // 27
+  game_.sound_system().attach_activation_handlers();  // 28
+  game_.video().setup_table();                        // 29
+  game_.use_single_touch_points();                    // 29
+  game_.reminders().FlaSample();                      // 30
   hints_.setup_table();
 }
 
 void TableScreen::reset_hand_state() {
   hand_ = HandState{};
+  game_.wallet().clear();
   double_up_.reset_state();
 }
 
@@ -127,17 +136,6 @@ void TableScreen::stop_hand_and_double_up_timers() {
     }
   }
   double_up_.stop_timers();
-}
-
-void TableScreen::credit_table_balance(std::int64_t chips) {
-  hand_.score1 = app::saturating_add(hand_.score1, chips);
-  hand_.score = app::saturating_add(hand_.score, chips);
-  if (stage_) stage_->get(el::kScoreTxt).text = std::to_string(hand_.score1);
-}
-
-void TableScreen::save_score() {
-  game_.mySO().set("score", hand_.score);
-  game_.mySO().write();
 }
 
 void TableScreen::show_winning_earned() {
@@ -185,7 +183,7 @@ void TableScreen::bg_image_fun() {
   // Once the double-up was opened its button is hidden: the win is dealt with, the panel may go.
   if (panel.visible && !stage_->get(el::kDoubleUp).visible) {
     game_.tweens().to(panel, TweenProperty::Scale, Point{0, 0}, kYouWinShrink, [this] { yowin_scale_comp_fun(); });
-    stage_->get(el::kComments).text = hand_.score >= 0 ? message::kBetOrDeal : message::kInsufficientBalance;
+    stage_->get(el::kComments).text = game_.wallet().score() >= 0 ? message::kBetOrDeal : message::kInsufficientBalance;
   }
   go_back_position();
 }
@@ -205,9 +203,12 @@ void TableScreen::dump(nlohmann::json& fields) const {
   }
   if (game_.table_showing()) {
     fields["table_operations"] = {
-        {"deal_press", machine_->deal_fun},           {"bet_set_up", machine_->enable_fun},
-        {"win_settlement", machine_->taking_win_amount}, {"end_of_hand_reset", machine_->game_reset},
-        {"clear_win_displays", machine_->game_reset_again}, {"rules_entry", machine_->rules.entry_name},
+        {"deal_press", machine_->deal_fun},
+        {"bet_set_up", machine_->enable_fun},
+        {"win_settlement", machine_->taking_win_amount},
+        {"end_of_hand_reset", machine_->game_reset},
+        {"clear_win_displays", machine_->game_reset_again},
+        {"rules_entry", machine_->rules.entry_name},
     };
   }
 }

@@ -23,7 +23,7 @@ namespace brightdraw::table {
 
 class TableScreen final : public app::Component {
  public:
-  explicit TableScreen(app::ScreenController& game) : Component(game), double_up_(game, *this), hints_(game, *this) {}
+  explicit TableScreen(app::ScreenController& game);
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
@@ -39,25 +39,21 @@ class TableScreen final : public app::Component {
 
   void back_button_function();
 
-  // The table's half of a chip credit made while it shows: `score1` and `score` both grow by
-  // `chips` and the balance display shows `score1`. (The profile half is the caller's.)
-  void credit_table_balance(std::int64_t chips);
-
   // --- handlers of the hand (card_flow.cpp)
-  void deal_fun();                     // `deal_fun_1`: the press of Deal at the card level
-  void deal_time_complete_fn();        // `deal_time1`: the deal reveal or the draw reveal
-  void card_function(int slot);        // the hold tap on slot 0..4
-  void rot_dis_fn2();                  // `tim_rot2`: the draw's narrowing
-  void rot_dis_fn();                   // `tim_rot`: the hand turned face down for a new one
-  void reset_game_fn();                // `reset_timer`: the new hand dealt
+  void deal_fun();               // `deal_fun_1`: the press of Deal at the card level
+  void deal_time_complete_fn();  // `deal_time1`: the deal reveal or the draw reveal
+  void card_function(int slot);  // the hold tap on slot 0..4
+  void rot_dis_fn2();            // `tim_rot2`: the draw's narrowing
+  void rot_dis_fn();             // `tim_rot`: the hand turned face down for a new one
+  void reset_game_fn();          // `reset_timer`: the new hand dealt
 
   // --- betting and settlement (betting.cpp, settlement.cpp)
-  void enable_fun();                   // `enable_fun_1`: the bet set-up on entry
-  void bet_click_fn(bool plus);        // touch-down on `bet_plus` or `bet_minus`
-  void deal_click_fun();               // a tap on Deal
+  void enable_fun();             // `enable_fun_1`: the bet set-up on entry
+  void bet_click_fn(bool plus);  // touch-down on `bet_plus` or `bet_minus`
+  void deal_click_fun();         // a tap on Deal
   void taking_win_amount();
-  void game_reset();                   // `game_reset_1`: the end-of-hand reset
-  void game_reset_again();             // `game_reset_again_1`: the win displays cleared
+  void game_reset();        // `game_reset_1`: the end-of-hand reset
+  void game_reset_again();  // `game_reset_again_1`: the win displays cleared
 
   // --- panels (table_screen.cpp)
   void pay_table_display();
@@ -72,8 +68,6 @@ class TableScreen final : public app::Component {
   engine::Stage& stage() { return *stage_; }
   [[nodiscard]] const MachineTraits& machine() const { return *machine_; }
   DoubleUp& double_up() { return double_up_; }
-  // "score" = `score` in the profile, written at once.
-  void save_score();
   void show_winning_earned();
 
  private:
