@@ -41,7 +41,7 @@ void BM_TurningWheelFrame(benchmark::State& state) {
       state.PauseTiming();
       // The stopped wheel's page closes by itself 2.2 s later; then the day's spin is owed again.
       run_for(app, now, 2400);
-      game.mySO().set("check_daily_bonus", 1);
+      game.profile().set("check_daily_bonus", 1);
       game.daily_wheel().setup_lobby();
       run_for(app, now, 600);
       random.queue(brightdraw::platform::RandomPurpose::Wheel, 0.95);

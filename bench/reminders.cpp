@@ -36,14 +36,14 @@ void BM_ReminderFileRescheduleAndWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ReminderFileRescheduleAndWrite)->Unit(benchmark::kMicrosecond);
 
-void BM_FlaSampleInMemory(benchmark::State& state) {
+void BM_RescheduleRemindersInMemory(benchmark::State& state) {
   const std::string dir = scratch_dir();
   {
     brightdraw::cli::Harness h({.data_dir = dir});
-    for (auto _ : state) h.game().reminders().FlaSample();
+    for (auto _ : state) h.game().reminders().reschedule_reminders();
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_FlaSampleInMemory)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RescheduleRemindersInMemory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -88,22 +88,22 @@ void ScreenController::close_chips_pull_down() {
 void ScreenController::splash_setup() {
   // Every chip lives in this file: one that is there but out of reach stops the start rather than
   // being played over from a fresh balance that would vanish with the run.
-  mySO_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore, KeyValueStore::IfCannotOpen::Refuse);
-  wallet_.use_profile(*mySO_);
+  profile_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore, KeyValueStore::IfCannotOpen::Refuse);
+  wallet_.use_profile(*profile_);
   run = RunState{};
   timers().create("tim_for_timer_chips", 2200, 1);
   timers().create("tim_timer", 1000, 2400);
   timers().create("tim_initial", 2500, 1);
-  mySO_->set_default("sound", 1);
-  mySO_->set_default("sound_check", 1);
-  run.sound_var = static_cast<int>(mySO_->number("sound").value_or(0));
+  profile_->set_default("sound", 1);
+  profile_->set_default("sound_check", 1);
+  run.sound_var = static_cast<int>(profile_->number("sound").value_or(0));
   engine::Timer& initial = timers().get("tim_initial");
   initial.on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
   initial.restart();
   free_chips_->start_freechips_timer();
   sound_system_->attach_activation_handlers();
   reminders_->set_codes();
-  reminders_->FlaSample();
+  reminders_->reschedule_reminders();
 }
 
 void ScreenController::tim_initial_function() {
@@ -130,13 +130,13 @@ void ScreenController::title_setup() {
   game_services_->net_connection_var = false;
   rate_prompt_->rate_count = services::kStars;
   // The eleven sound objects are made from their resources by the sound board on each play.
-  mySO_->set_default("score", 500);
-  mySO_->set_default("levels_var", 0);
-  mySO_->set_default("levels_between_var", 0);
+  profile_->set_default("score", 500);
+  profile_->set_default("levels_var", 0);
+  profile_->set_default("levels_between_var", 0);
   sounds_.effect("start_sound", run.sound_var);
-  mySO_->set_default("facebook_connected", 0);
-  mySO_->set_default("invite_rewards", 0);
-  mySO_->set_default("google_play_connection_var", 0);
+  profile_->set_default("facebook_connected", 0);
+  profile_->set_default("invite_rewards", 0);
+  profile_->set_default("google_play_connection_var", 0);
   engine::Stage& title = stage(Screen::Title);
   title.get("login").on_tap.attach("login_function", [this](auto&) { login_function(); });
   display_toggle_fn1();
@@ -144,7 +144,7 @@ void ScreenController::title_setup() {
   attach_key_handler();
   game_services_->set_leaderboard_id();
   sound_system_->attach_activation_handlers();
-  reminders_->FlaSample();
+  reminders_->reschedule_reminders();
 }
 
 void ScreenController::login_function() {
@@ -215,7 +215,7 @@ void ScreenController::lobby_setup() {
   timers().create("tim_daily_bonus_coins", 2200, 1);
   daily_wheel_->setup_lobby();
   help_page_->setup_lobby();
-  reminders_->FlaSample();
+  reminders_->reschedule_reminders();
 }
 
 void ScreenController::stop_and_detach(const char* timer_name) {

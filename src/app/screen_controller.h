@@ -60,8 +60,8 @@ class ScreenController {
   engine::Stage& current_stage() { return stages_.of(screen_); }
   [[nodiscard]] Screen screen() const { return screen_; }
   [[nodiscard]] bool table_showing() const { return is_table(screen_); }
-  KeyValueStore& mySO() { return *mySO_; }
-  [[nodiscard]] bool profile_open() const { return mySO_ != nullptr; }
+  KeyValueStore& profile() { return *profile_; }
+  [[nodiscard]] bool profile_open() const { return profile_ != nullptr; }
   SoundBoard& sounds() { return sounds_; }
   Ports& ports() { return ports_; }
   [[nodiscard]] const Config& config() const { return config_; }
@@ -130,7 +130,7 @@ class ScreenController {
   Stages stages_;
   SoundBoard sounds_;
   Screen screen_ = Screen::Splash;
-  std::unique_ptr<KeyValueStore> mySO_;
+  std::unique_ptr<KeyValueStore> profile_;
   Wallet wallet_;
   bool quit_ = false;
   bool single_touch_points_ = false;

@@ -21,7 +21,7 @@ void SoundSystem::start_music_if_on() {
 }
 
 void SoundSystem::setup_table_switches(engine::Stage& table) {
-  game_.run.sound_var = static_cast<int>(game_.mySO().number("sound").value_or(0));
+  game_.run.sound_var = static_cast<int>(game_.profile().number("sound").value_or(0));
   const bool on = game_.run.sound_var == 1;
   table.get("sound_yes").visible = on;
   table.get("sound_no").visible = !on;
@@ -34,8 +34,8 @@ void SoundSystem::sound_yes_function() {
   stage.get("sound_no").visible = true;
   stage.get("sound_yes").visible = false;
   game_.sounds().stop_all();
-  game_.mySO().set("sound", 0);
-  game_.mySO().write();
+  game_.profile().set("sound", 0);
+  game_.profile().write();
   game_.run.sound_var = 0;
   game_.close_chips_pull_down();
 }
@@ -45,15 +45,15 @@ void SoundSystem::sound_no_function() {
   stage.get("sound_yes").visible = true;
   stage.get("sound_no").visible = false;
   game_.sounds().stop_all();
-  game_.mySO().set("sound", 1);
-  game_.mySO().write();
+  game_.profile().set("sound", 1);
+  game_.profile().write();
   game_.run.sound_var = 1;
   if (has_music(game_.screen())) game_.sounds().bg_sound_page();
   game_.close_chips_pull_down();
 }
 
 void SoundSystem::handleApplicationDeactivated() {
-  KeyValueStore& profile = game_.mySO();
+  KeyValueStore& profile = game_.profile();
   profile.set("sound_check", profile.number("sound") == 1 ? 1 : 0);
   profile.set("sound", 0);
   profile.write();
@@ -62,7 +62,7 @@ void SoundSystem::handleApplicationDeactivated() {
 }
 
 void SoundSystem::handleApplicationActivated() {
-  KeyValueStore& profile = game_.mySO();
+  KeyValueStore& profile = game_.profile();
   if (profile.number("sound_check") == 1) {
     profile.set("sound", 1);
     profile.write();

@@ -102,7 +102,7 @@ void DailyBonusWheel::setup_lobby() {
                                                              [this] { tim_daily_bonus_coins_function(); });
   coins_at_rest(page.get("coins_spin"));
   check_daily_bonus_rewards();
-  if (game_.mySO().number("check_daily_bonus") == 1) get_howmuch_bonus();
+  if (game_.profile().number("check_daily_bonus") == 1) get_howmuch_bonus();
   page.get("you_won_title").visible = false;
   // The page comes back as drawn on each visit: the play button shown, the wheel at rest.
   page.get("play_button").visible = true;
@@ -112,7 +112,7 @@ void DailyBonusWheel::setup_lobby() {
 }
 
 void DailyBonusWheel::check_daily_bonus_rewards() {
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   const std::int64_t today = day_number(game_.ports().wall_clock->epoch_ms());
   const std::optional<std::int64_t> granted = profile.number("saving_date_daily_bonus");
   if (!granted) {
@@ -141,7 +141,7 @@ void DailyBonusWheel::play_button_fn() {
   page.get("play_button").visible = false;
   page.get("you_won_title").visible = false;
   game_.loop().on_frame.attach("rotate_fn", [this] { rotate_fn(); });
-  game_.mySO().set("check_daily_bonus", 0);  // spent from now on, whatever happens next
+  game_.profile().set("check_daily_bonus", 0);  // spent from now on, whatever happens next
 }
 
 void DailyBonusWheel::rotate_fn() {

@@ -79,7 +79,7 @@ void FacebookRewards::setup_table() {
 void FacebookRewards::arm_page_buttons(engine::Stage& stage) {
   on_tap(stage, "fbDisconnect", "onBtnDisconnect", [this] { onBtnDisconnect(); });
   stage.get("shareGame").on_down.attach("shareYourGamefN", [this](const engine::PointerEvent&) { shareYourGamefN(); });
-  on_tap(stage, "invaiting", "invait_frds", [this] { invait_frds(); });
+  on_tap(stage, "invaiting", "invait_frds", [this] { invite_friends(); });
   on_tap(stage, "ok_agree", "no_chips_by_share_on_facebook_ok_agree", [this] { no_chips_by_share_on_facebook_ok_agree(); });
 }
 
@@ -96,8 +96,8 @@ void FacebookRewards::free_chips_page_come_fun() {
   coins_at_rest(stage.get("coins_for_claim_for_video"));
   app::animation_open_fun(game_.tweens(), stage.get("get_freechips_page"));
   game_.free_chips().coins_blink_win_var = 0;
-  if (game_.mySO().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
-  show_logout(game_.mySO().number("facebook_connected").value_or(0) == 1);
+  if (game_.profile().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
+  show_logout(game_.profile().number("facebook_connected").value_or(0) == 1);
 }
 
 void FacebookRewards::attach_timer_handlers() {
@@ -130,8 +130,8 @@ void FacebookRewards::open_login(void (FacebookRewards::*on_answer)(bool, bool, 
 bool FacebookRewards::session_opened(bool success) {
   // A failed or cancelled login changes nothing, whatever it says.
   if (!success) return false;
-  game_.mySO().set("facebook_connected", 1);
-  game_.mySO().write();
+  game_.profile().set("facebook_connected", 1);
+  game_.profile().write();
   show_logout(true);
   return true;
 }
@@ -148,7 +148,7 @@ void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const 
   (void)error;
   if (!session_opened(success)) return;
   check_daily_rewards();
-  if (game_.mySO().number("share_number").value_or(0) < kRewardedSharesPerDay) {
+  if (game_.profile().number("share_number").value_or(0) < kRewardedSharesPerDay) {
     const std::string& link = game_.config().store_page_url;
     auto answer = platform::answer_once<const platform::FacebookShare&>(
         [this](const platform::FacebookShare& share) { errorHandler(share); });
@@ -163,7 +163,7 @@ void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const 
 }
 
 void FacebookRewards::check_daily_rewards() {
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   const std::int64_t today = day_number(game_.ports().wall_clock->epoch_ms());
   if (!profile.number("saving_date")) {
     profile.set("saving_date", today);
@@ -183,7 +183,7 @@ void FacebookRewards::errorHandler(const platform::FacebookShare& answer) {
   if (answer.cancel.has_value()) return;
   // Two dialogs opened before the twentieth claim: the later one finds the day used up.
   check_daily_rewards();
-  if (game_.mySO().number("share_number").value_or(0) >= kRewardedSharesPerDay) {
+  if (game_.profile().number("share_number").value_or(0) >= kRewardedSharesPerDay) {
     no_chips_by_share_on_facebook();
     return;
   }
@@ -202,7 +202,7 @@ void FacebookRewards::got_chips_by_share_on_facebook() {
 
 void FacebookRewards::faceboookshare_freechips_claim_fun() {
   engine::Stage& stage = game_.current_stage();
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   check_daily_rewards();
@@ -232,7 +232,7 @@ void FacebookRewards::no_chips_by_share_on_facebook_ok_agree() {
 
 // --- inviting
 
-void FacebookRewards::invait_frds() {
+void FacebookRewards::invite_friends() {
   game_.click();
   open_login(&FacebookRewards::onSessionOpened_2);
 }
@@ -243,26 +243,26 @@ void FacebookRewards::onSessionOpened_2(bool success, bool userCancelled, const 
   if (!session_opened(success)) return;
   client().graph_request(kFriendsPath, {}, "GET",
                          platform::answer_once<const std::optional<std::vector<std::string>>&>(
-                             [this](const std::optional<std::vector<std::string>>& ids) { facebookIDRecieved(ids); }));
+                             [this](const std::optional<std::vector<std::string>>& ids) { on_friend_ids(ids); }));
 }
 
-void FacebookRewards::facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids) {
+void FacebookRewards::on_friend_ids(const std::optional<std::vector<std::string>>& friend_ids) {
   // A failed request is silent: no reward check and no dialog.
   if (!friend_ids) return;
   installed_array_ = *friend_ids;  // the first page of friends only
-  inviteFriends_install_ChkingfN();
+  count_installed_invitees();
   client().request_dialog("apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
                           platform::answer_once<const std::optional<platform::FacebookInvite>&>(
                               [this](const std::optional<platform::FacebookInvite>& answer) { onInviteDialogFinished(answer); }),
                           true);
 }
 
-void FacebookRewards::inviteFriends_install_ChkingfN() {
+void FacebookRewards::count_installed_invitees() {
   invite_Array_ = stored_ids();
   if (invite_Array_.empty()) return;
   const std::vector<std::string> found = remove_ids(invite_Array_, installed_array_);
   if (!found.empty()) {
-    app::KeyValueStore& profile = game_.mySO();
+    app::KeyValueStore& profile = game_.profile();
     const auto rewarded = static_cast<std::int64_t>(found.size());
     profile.set("invite_rewards", app::saturating_add(profile.number("invite_rewards").value_or(0), rewarded));
     std::vector<std::string> counted = counted_ids();
@@ -289,14 +289,14 @@ std::vector<std::string> FacebookRewards::inviteDuplication_ChkingfN() const {
 void FacebookRewards::invite_freechips_fun() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
-  stage->get("reward_txt").text = std::to_string(game_.mySO().number("invite_rewards").value_or(0));
+  stage->get("reward_txt").text = std::to_string(game_.profile().number("invite_rewards").value_or(0));
   app::pop_up(game_.tweens(), stage->get("faceboookinvite_freechips"));
   on_tap(*stage, "claim_2", "faceboookinvite_freechips_claim_fun", [this] { faceboookinvite_freechips_claim_fun(); });
 }
 
 void FacebookRewards::faceboookinvite_freechips_claim_fun() {
   engine::Stage& stage = game_.current_stage();
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   const std::int64_t friends = profile.number("invite_rewards").value_or(0);
@@ -321,7 +321,7 @@ void FacebookRewards::onBtnDisconnect() {
   client().close_login();
   const bool still_open = client().login_open();
   show_logout(still_open);
-  game_.mySO().set("facebook_connected", still_open ? 1 : 0);  // saved by the next write
+  game_.profile().set("facebook_connected", still_open ? 1 : 0);  // saved by the next write
 }
 
 // --- the invite store
@@ -333,7 +333,7 @@ std::vector<std::string> FacebookRewards::stored_ids() const {
 }
 
 std::vector<std::string> FacebookRewards::counted_ids() const {
-  return game_.mySO().text_list(kCountedInvites).value_or(std::vector<std::string>{});
+  return game_.profile().text_list(kCountedInvites).value_or(std::vector<std::string>{});
 }
 
 // A counted friend leaves the list on the disk only once the profile that counts them is there: the
@@ -342,7 +342,7 @@ std::vector<std::string> FacebookRewards::counted_ids() const {
 // (at the latest the next lobby entry) resolves; a failed write stops the sequence for a later one.
 void FacebookRewards::save_ids(std::vector<std::string> ids) {
   if (!fbObject_) return;  // opened by the lobby, which every Facebook button is reached through
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   const std::vector<std::string> counted = counted_ids();
   remove_ids(ids, counted);
   fbObject_->set("array", ids);

@@ -53,10 +53,11 @@ class FacebookRewards final : public app::Component {
   void no_chips_by_share_on_facebook_ok_agree();
 
   // --- inviting
-  void invait_frds();
+  void invite_friends();  // attached as `invait_frds`
   void onSessionOpened_2(bool success, bool userCancelled, const std::string& error);
-  void facebookIDRecieved(const std::optional<std::vector<std::string>>& friend_ids);
-  void inviteFriends_install_ChkingfN();
+  void on_friend_ids(const std::optional<std::vector<std::string>>& friend_ids);
+  // The stored invitees now among the friends who installed the game are counted for rewards.
+  void count_installed_invitees();
   void onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer);
   [[nodiscard]] std::vector<std::string> inviteDuplication_ChkingfN() const;  // the merged list
   void invite_freechips_fun();

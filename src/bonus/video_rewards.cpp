@@ -17,13 +17,13 @@ platform::RewardedVideo& VideoRewards::client() { return *game_.ports().video; }
 
 void VideoRewards::setup_lobby() {
   engine::Stage& lobby = game_.stage(app::Screen::Lobby);
-  ADCTest();
+  configure_video_client();
   attach_timer_handler();  // the controller has just made `tim_video_coins` afresh
   arm_button_and_panel(lobby);
 }
 
 void VideoRewards::setup_table() {
-  ADCTest();
+  configure_video_client();
   attach_timer_handler();
   arm_button_and_panel(game_.current_stage());
 }
@@ -39,7 +39,7 @@ void VideoRewards::attach_timer_handler() {
   game_.timers().get("tim_video_coins").on_tick.attach("tim_video_coins_function", [this] { tim_video_coins_function(); });
 }
 
-void VideoRewards::ADCTest() {
+void VideoRewards::configure_video_client() {
   platform::RewardedVideo& video = client();
   // Unsupported: no events and no configuration; the button then finds no video ready.
   if (!video.supported()) return;

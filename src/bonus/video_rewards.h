@@ -31,7 +31,8 @@ class VideoRewards final : public app::Component {
   // Opening the free-chips page attaches `tim_video_coins_function` again.
   void attach_timer_handler();
 
-  void ADCTest();
+  // The video client gets its answer handlers and, off iOS, the configured app and zone.
+  void configure_video_client();
   void playV4VC();
   void handleAdStart(bool success);
   void handleAdFinish(bool success);

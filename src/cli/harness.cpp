@@ -147,7 +147,7 @@ nlohmann::json Harness::dump(const std::vector<std::string>& element_names) {
   out["t"] = loop_->now();
   out["screen"] = app::number(game_->screen());
   out["fields"] = game_->dump_fields();
-  out["profile"] = game_->profile_open() ? game_->mySO().contents() : nlohmann::json(nullptr);
+  out["profile"] = game_->profile_open() ? game_->profile().contents() : nlohmann::json(nullptr);
   const std::optional<std::string> disk = files_->read(app::kProfileStore);
   out["disk"] = disk ? nlohmann::json::parse(*disk, nullptr, false) : nlohmann::json(nullptr);
   if (out["disk"].is_discarded()) out["disk"] = *disk;

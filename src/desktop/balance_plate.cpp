@@ -13,7 +13,7 @@ void draw_balance_plate(Canvas& canvas, ArtCache& art, app::ScreenController& ga
   const engine::Element* page = stage.find("get_freechips_page");
   const bool on_page = page && page->shown();
   if (game.screen() != app::Screen::Lobby && !on_page) return;
-  const std::string balance = std::to_string(game.mySO().number("score").value_or(0));
+  const std::string balance = std::to_string(game.profile().number("score").value_or(0));
   const Box at = on_page ? Box{300, 118, 220, 60} : Box{270, 60, 220, 64};
   look::display_at(canvas, art, at, "BALANCE", balance, rgb(0xffffff));
 }

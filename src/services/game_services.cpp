@@ -33,8 +33,8 @@ void GameServices::init() {
 void GameServices::onGooglePlayGames(platform::GameServicesResponse response) {
   using platform::GameServicesResponse;
   if (response != GameServicesResponse::SignInSucceeded && response != GameServicesResponse::SignInFailed) return;
-  game_.mySO().set("google_play_connection_var", response == GameServicesResponse::SignInSucceeded ? 1 : 0);
-  game_.mySO().write();
+  game_.profile().set("google_play_connection_var", response == GameServicesResponse::SignInSucceeded ? 1 : 0);
+  game_.profile().write();
 }
 
 void GameServices::set_leaderboard_id() {
@@ -75,7 +75,7 @@ void GameServices::check_network_fun() {
 
 void GameServices::internet_enable_fun() {
   net_connection_var = true;
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   const bool signed_in = profile.number("google_play_connection_var") == 1;
   if (leader_board_click_var == 1) {
     if (signed_in) {

@@ -48,7 +48,7 @@ void RatePrompt::setup_table() {
 void RatePrompt::win_check_it_fun() {
   if (game_.run.rate_us_var == 1) {
     engine::Stage& stage = game_.current_stage();
-    if (!game_.mySO().has("Rate_app_var")) {
+    if (!game_.profile().has("Rate_app_var")) {
       light_stars(stage, kStars);
       stage.get("apprate").visible = true;
     } else {
@@ -72,7 +72,7 @@ void RatePrompt::rate_app_cancel_fun() {
 void RatePrompt::rated_fun() {
   game_.click();
   game_.current_stage().get("apprate").visible = false;
-  game_.mySO().set("Rate_app_var", 1);
+  game_.profile().set("Rate_app_var", 1);
   std::string address = game_.config().feedback_form_url;
   if (rate_count == kStars) {
     address = game_.config().store_page_url;

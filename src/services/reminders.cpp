@@ -13,7 +13,7 @@ void Reminders::set_codes() {
   for (std::size_t i = 0; i < kReminderKinds.size(); ++i) codes_[i] = kReminderKinds[i].code;
 }
 
-void Reminders::FlaSample() {
+void Reminders::reschedule_reminders() {
   platform::Notifications& scheduler = *game_.ports().notifications;
   for (const std::string& code : codes_) scheduler.cancel(code);
   for (std::size_t i = 0; i < kReminderKinds.size(); ++i) notif_fun(i);

@@ -39,7 +39,7 @@ class Reminders final : public app::Component {
   void dump(nlohmann::json& fields) const override;
 
   void set_codes();  // splash set-up
-  void FlaSample();  // last step of every set-up: cancel all seven, schedule all seven again
+  void reschedule_reminders();  // last step of every set-up: cancel all seven, schedule all seven again
 
   // `notif_fun_1` ... `notif_fun_15`: builds the reminder of kind `index` and schedules it.
   void notif_fun(std::size_t index);

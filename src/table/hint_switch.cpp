@@ -58,7 +58,7 @@ void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine)
   text.visible = false;
 }
 
-bool HintSwitch::on() const { return game_.mySO().number(kHintSwitchKey).value_or(0) == 1; }
+bool HintSwitch::on() const { return game_.profile().number(kHintSwitchKey).value_or(0) == 1; }
 
 void HintSwitch::show_switch() {
   Element& button = table_.stage().get(hel::kHintSwitch);
@@ -114,8 +114,8 @@ void HintSwitch::show_return() {
 
 void HintSwitch::hint_switch_fun() {
   game_.click();
-  game_.mySO().set(kHintSwitchKey, on() ? 0 : 1);
-  game_.mySO().write();
+  game_.profile().set(kHintSwitchKey, on() ? 0 : 1);
+  game_.profile().write();
   show_switch();
   if (on() && dealt_showing_) {
     deal_revealed();

@@ -51,7 +51,7 @@ void TableScreen::settle() {
 }
 
 void TableScreen::taking_win_amount() {
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   game_.sounds().effect("win", game_.run.sound_var);
   play_winning_star(*stage_);
   open_you_win(*stage_);
@@ -75,7 +75,7 @@ void TableScreen::taking_win_amount() {
 }
 
 void TableScreen::level_step() {
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
   const std::int64_t k = app::saturating_add(profile.number("levels_between_var").value_or(0), std::int64_t{1});
   profile.set("levels_between_var", k);
   level_bar_.play_step(stage_->get(el::kLevelBar), k);

@@ -55,7 +55,7 @@ void TableScreen::setup(Screen s) {
   machine_ = &machine_of(s);
   stage_ = &game_.stage(s);
   engine::Stage& stage = *stage_;
-  app::KeyValueStore& profile = game_.mySO();
+  app::KeyValueStore& profile = game_.profile();
 
   reset_winning_star(stage);  // 1
   stage.get(el::kWinningStar).ignores_touches = true;
@@ -114,7 +114,7 @@ void TableScreen::setup(Screen s) {
   game_.sound_system().attach_activation_handlers();  // 28
   game_.video().setup_table();                        // 29
   game_.use_single_touch_points();                    // 29
-  game_.reminders().FlaSample();                      // 30
+  game_.reminders().reschedule_reminders();                      // 30
   hints_.setup_table();
 }
 

@@ -33,7 +33,7 @@ TEST_F(HintSwitchTest, OffByDefaultMarksNothing) {
   EXPECT_EQ(marks(), "-----");
   EXPECT_EQ(field("hint_hold"), "");
   EXPECT_EQ(el(table::hint_element::kHintSwitch).frame(), table::kHintSwitchOff);
-  EXPECT_FALSE(h.game().mySO().has(table::kHintSwitchKey));
+  EXPECT_FALSE(h.game().profile().has(table::kHintSwitchKey));
   h.tap("pay_table");
   EXPECT_FALSE(el(table::hint_element::kPayReturnTxt).visible);
 }

@@ -18,6 +18,8 @@ struct Machine {
   double published_return;           // as published, to four decimal places
 };
 
+void PrintTo(const Machine& machine, std::ostream* out) { PrintTo(machine.variant, out); }
+
 class MachineAnalysisTest : public ::testing::TestWithParam<Machine> {};
 
 TEST_P(MachineAnalysisTest, ThreadsAndBetsBelowFiveChangeNothing) {

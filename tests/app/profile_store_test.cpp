@@ -38,8 +38,8 @@ TEST(ProfileDefaults, AStoredZeroIsKeptAndNotReplaced) {
   testing::write_file(dir.file("brindlecove1111.json"), R"({"score": 0, "sound": 0, "levels_var": 7})");
   cli::Harness h({.data_dir = dir.path()});
   h.wait(2500);
-  EXPECT_EQ(h.game().mySO().number("score"), 0);
-  EXPECT_EQ(h.game().mySO().number("levels_var"), 7);
+  EXPECT_EQ(h.game().profile().number("score"), 0);
+  EXPECT_EQ(h.game().profile().number("levels_var"), 7);
   EXPECT_EQ(h.game().run.sound_var, 0);
   EXPECT_TRUE(h.dump()["sounds"].empty());  // the title's jingle is silent with sound off
 }
@@ -95,15 +95,15 @@ TEST(NextWrite, IsLostByAKillWithoutAWriteAndKeptAfterADeactivation) {
   testing::TempDir dir;
   cli::Harness h({.data_dir = dir.path()});
   h.wait(2500);
-  h.game().mySO().set("share_number", 4);  // a "next write" change
+  h.game().profile().set("share_number", 4);  // a "next write" change
   h.restart();
   h.wait(2500);
-  EXPECT_FALSE(h.game().mySO().number("share_number").has_value());
+  EXPECT_FALSE(h.game().profile().number("share_number").has_value());
 
-  h.game().mySO().set("share_number", 4);
+  h.game().profile().set("share_number", 4);
   h.deactivate();
   h.restart();
-  EXPECT_EQ(h.game().mySO().number("share_number"), 4);
+  EXPECT_EQ(h.game().profile().number("share_number"), 4);
 }
 
 TEST(StoreFile, ThatCannotBeParsedIsSetAsideAndTheGameStartsEmpty) {
@@ -116,7 +116,7 @@ TEST(StoreFile, ThatCannotBeParsedIsSetAsideAndTheGameStartsEmpty) {
     cli::Harness h({.data_dir = dir.path()});
     const std::string message = ::testing::internal::GetCapturedStderr();
     h.wait(2500);
-    EXPECT_EQ(h.game().mySO().number("score"), 500) << contents;
+    EXPECT_EQ(h.game().profile().number("score"), 500) << contents;
     EXPECT_EQ(testing::read_file(path + ".unreadable-1"), contents);
     EXPECT_NE(message.find(path + ".unreadable-1"), std::string::npos) << message;
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;

@@ -36,7 +36,7 @@ struct Wheel : ::testing::Test {
   }
   engine::Element& el(const std::string& name) { return h.game().stage(Screen::Lobby).get(name); }
   bool page_offered() { return el("spin_page").visible; }
-  std::int64_t saved(const char* key) { return h.game().mySO().number(key).value_or(-1); }
+  std::int64_t saved(const char* key) { return h.game().profile().number(key).value_or(-1); }
   bool turning() { return h.loop().on_frame.contains("rotate_fn"); }
   // Plays a spin of row `k` to its end and the page's close.
   void spin_row(int k) {
@@ -69,7 +69,7 @@ TEST_F(Wheel, EachDrawStopsOnItsRowsSectorAfterItsTicksAndCreditsItsPrize) {
     run.tap("login");
     run.wait(500);  // the page has popped up
     const engine::Stage& lobby = run.game().stage(Screen::Lobby);
-    const std::int64_t before = *run.game().mySO().number("score");
+    const std::int64_t before = *run.game().profile().number("score");
     run.dump();
 
     // Per frame: whether the spin step runs (seen before it), and the marker it found (seen after it).
@@ -196,7 +196,7 @@ TEST_F(Wheel, ClosingOrLeavingWhileItTurnsPaysNothingAndSpendsTheSpin) {
     cli::Harness run({.data_dir = run_dir.path(), .now_ms = kNoonOfDay, .config = {}});
     run.wait(2500);
     run.tap("login");
-    const std::int64_t before = *run.game().mySO().number("score");
+    const std::int64_t before = *run.game().profile().number("score");
     run.random().queue(platform::RandomPurpose::Wheel, 0.99);
     run.tap("play_button");
     run.wait(1000);
@@ -206,7 +206,7 @@ TEST_F(Wheel, ClosingOrLeavingWhileItTurnsPaysNothingAndSpendsTheSpin) {
     EXPECT_FALSE(run.loop().on_frame.contains("rotate_fn"));
     run.wait(10000);
     const engine::Stage& lobby = run.game().stage(Screen::Lobby);
-    EXPECT_EQ(*run.game().mySO().number("score"), before);
+    EXPECT_EQ(*run.game().profile().number("score"), before);
     EXPECT_FALSE(lobby.get("you_won_title").visible);
     EXPECT_FALSE(lobby.get("coins_spin").visible);
     const json sounds = run.dump()["sounds"];
@@ -214,7 +214,7 @@ TEST_F(Wheel, ClosingOrLeavingWhileItTurnsPaysNothingAndSpendsTheSpin) {
     if (run.game().screen() == Screen::Title) run.tap("login");
     if (run.game().screen() != Screen::Lobby) run.tap("back_button");
     EXPECT_FALSE(lobby.get("spin_page").visible);  // the spin is spent
-    EXPECT_EQ(*run.game().mySO().number("check_daily_bonus"), 0);
+    EXPECT_EQ(*run.game().profile().number("check_daily_bonus"), 0);
   }
 }
 

@@ -31,7 +31,7 @@ struct Countdown : ::testing::Test {
   // Moves the clock to `t` ms after the launch.
   void wait_until(engine::Millis t) { h.wait(t - h.loop().now()); }
   engine::Element& el(const std::string& name) { return h.game().current_stage().get(name); }
-  std::int64_t saved_score() { return *h.game().mySO().number("score"); }
+  std::int64_t saved_score() { return *h.game().profile().number("score"); }
   json sounds() { return h.dump()["sounds"]; }
   static bool has(const json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();

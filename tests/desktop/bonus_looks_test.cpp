@@ -74,14 +74,14 @@ TEST_F(BonusLooksTest, TheWheelTurnsByTheGameAngleAndStopsWithThePrizeUnderThePo
     SCOPED_TRACE("row " + std::to_string(row));
     if (row > 0) {
       // Another spin owed: out to a table and back, and the page pops up again.
-      d.game().mySO().set("check_daily_bonus", 1);
+      d.game().profile().set("check_daily_bonus", 1);
       d.tap("jacks_or_better");
       d.wait(100);
       d.tap("back_button");
       d.wait(600);
       ASSERT_TRUE(d.game().current_stage().get("spin_page").visible);
     }
-    const std::int64_t before = *d.game().mySO().number("score");
+    const std::int64_t before = *d.game().profile().number("score");
     d.random().queue(platform::RandomPurpose::Wheel, (row + 0.5) / 6);
     d.tap("play_button");
     if (row == 0) {
@@ -98,7 +98,7 @@ TEST_F(BonusLooksTest, TheWheelTurnsByTheGameAngleAndStopsWithThePrizeUnderThePo
     }
     for (int i = 0; i < 100 && !d.game().current_stage().get("you_won_title").visible; ++i) d.jump(100);
     ASSERT_TRUE(d.game().current_stage().get("you_won_title").visible) << "the wheel stopped";
-    const std::int64_t prize = *d.game().mySO().number("score") - before;
+    const std::int64_t prize = *d.game().profile().number("score") - before;
     EXPECT_EQ(prize, bonus::kWheelRows[static_cast<size_t>(row)].prize);
     EXPECT_EQ(sector_hue_at(d, 0), colour_of_prize(prize)) << "the credited prize's sector is under the pointer";
     // The caption's red plate over the hub.

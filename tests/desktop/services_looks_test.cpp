@@ -61,7 +61,7 @@ TEST_F(ServicesLooksTest, HintMarksPointingHandAndTheRatingStars) {
   // The leaderboard hint: a hand under the button.
   const engine::Point hand = d.centre_of("hand_animation");
   const int white_before = d.count(hand, 90, 100, white, 2);
-  d.game().mySO().set("google_play_connection_var", 1);
+  d.game().profile().set("google_play_connection_var", 1);
   d.game().game_services().internet_enable_fun();
   ASSERT_TRUE(d.game().current_stage().get("hand_animation").visible);
   d.wait(200);

@@ -81,8 +81,8 @@ TEST_F(SocialLooksTest, InviteRewardAndTheDaysShareLimitNotice) {
   if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
   d.wait(600);
   // Two invited friends have started playing, and today's twenty shares are used up.
-  d.game().mySO().set("invite_rewards", 2);
-  d.game().mySO().set("share_number", 20);
+  d.game().profile().set("invite_rewards", 2);
+  d.game().profile().set("share_number", 20);
   d.tap("free_chips");
   d.wait(700);
   ASSERT_TRUE(d.game().current_stage().get("faceboookinvite_freechips").visible);

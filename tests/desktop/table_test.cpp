@@ -62,6 +62,7 @@ struct TableCase {
   std::array<Ink, 5> inks;
   const char* hand_name;
 };
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
 
 // Suit blocks: 1-13 spades, 14-26 hearts, 27-39 clubs, 40-52 diamonds; 53 the joker.
 const TableCase kTables[] = {

@@ -196,10 +196,10 @@ TEST(FairDeal, TheCardsDependOnTheDrawsAloneNotOnBalanceOrHistory) {
       cli::Harness h(options);
       h.wait(2500);
       h.tap("login");
-      h.game().mySO().set("score", run.balance);
-      h.game().mySO().set("Rate_app_var", 1);
-      h.game().mySO().set("leader_board_popup_var", 1);
-      h.game().mySO().write();
+      h.game().profile().set("score", run.balance);
+      h.game().profile().set("Rate_app_var", 1);
+      h.game().profile().set("leader_board_popup_var", 1);
+      h.game().profile().write();
       switch (traits.screen) {
         case app::Screen::JokersWild: h.game().jokers_wild_function(); break;
         case app::Screen::DeucesWild: h.game().deuces_wild_function(); break;

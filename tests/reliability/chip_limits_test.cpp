@@ -60,7 +60,7 @@ TEST_F(ChipLimits, TheBalanceStopsAtItsMaximumWhateverAddsToIt) {
       {"a share claimed at a table", kMax - 10, [this] { h.game().facebook().faceboookshare_freechips_claim_fun(); }},
       {"2^62 friends' invite reward", 500,
        [this] {
-         h.game().mySO().set("invite_rewards", std::int64_t{1} << 62);
+         h.game().profile().set("invite_rewards", std::int64_t{1} << 62);
          h.game().facebook().faceboookinvite_freechips_claim_fun();
        }},
       {"a win's payout", kMax, [this] { win_two_pairs_at_five_coins(); }},
@@ -102,9 +102,9 @@ TEST_F(ChipLimits, ALevelCountFarOutOfRangeStillMakesALevelAtTheNextWin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.between) + " wins, level " + std::to_string(c.level));
     h.restart();
-    h.game().mySO().set("levels_between_var", c.between);
-    h.game().mySO().set("levels_var", c.level);
-    h.game().mySO().write();
+    h.game().profile().set("levels_between_var", c.between);
+    h.game().profile().set("levels_var", c.level);
+    h.game().profile().write();
     enter(kJacks, 1000);
     win_two_pairs_at_five_coins();
     EXPECT_EQ(saved("levels_between_var"), 0);

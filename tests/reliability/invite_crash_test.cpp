@@ -100,10 +100,10 @@ void check_rewards(cli::Harness& h, const std::function<void()>& before_the_frie
 // Claims the invite reward if its panel shows, to the end of its coins; returns the chips paid.
 std::int64_t claim_if_offered(cli::Harness& h) {
   if (!h.game().current_stage().get("faceboookinvite_freechips").shown()) return 0;
-  const std::int64_t before = h.game().mySO().number("score").value_or(0);
+  const std::int64_t before = h.game().profile().number("score").value_or(0);
   h.tap("claim_2");
   h.wait(2200);
-  return h.game().mySO().number("score").value_or(0) - before;
+  return h.game().profile().number("score").value_or(0) - before;
 }
 
 void reopen_page(cli::Harness& h) {
@@ -152,7 +152,7 @@ std::int64_t expect_each_friend_once_after_a_start(const std::string& dir) {
   cli::Harness h(options_for(dir));
   to_lobby_page(h);
   const Ids after_start = listed(h);
-  const std::int64_t counted = h.game().mySO().number("invite_rewards").value_or(0);
+  const std::int64_t counted = h.game().profile().number("invite_rewards").value_or(0);
   const auto still_listed = std::count_if(after_start.begin(), after_start.end(), [](const std::string& id) {
     return std::find(kPlaying.begin(), kPlaying.end(), id) != kPlaying.end();
   });

@@ -123,7 +123,7 @@ TEST_F(ServiceAnswers, AnAnswerThatComesTwicePaysOnce) {
     if (c.when != When::BeforeTheClaim) repeat();
     claim(button, handler);
     EXPECT_EQ(saved(), start + reward) << "one reward granted, " << (saved() - start) << " chips credited";
-    EXPECT_EQ(h.game().mySO().number("score"), start + reward);
+    EXPECT_EQ(h.game().profile().number("score"), start + reward);
   }
 }
 
@@ -259,13 +259,13 @@ TEST_F(ServiceAnswers, AFriendListedTwiceOrAFriendsAnswerRepeatedPaysOnce) {
   const auto friends_answer = services.facebook.graphs.back();
   h.answer("facebook", {"friends", "111", "111", "333"});
   friends_answer(std::vector<std::string>{"111", "222"});  // the same request answered again: ignored
-  EXPECT_EQ(h.game().mySO().number("invite_rewards"), 1) << "111 pays once; the repeat acts on nothing";
+  EXPECT_EQ(h.game().profile().number("invite_rewards"), 1) << "111 pays once; the repeat acts on nothing";
   // 222 stays invited and is found by the next check.
   h.answer("facebook", {"invite", "none"});
   h.tap("invaiting");
   h.answer("facebook", {"login", "ok"});
   h.answer("facebook", {"friends", "222"});
-  EXPECT_EQ(h.game().mySO().number("invite_rewards"), 2) << "111 and 222 each pay once";
+  EXPECT_EQ(h.game().profile().number("invite_rewards"), 2) << "111 and 222 each pay once";
   h.tap("get_freechips_close");
   h.wait(600);
   const std::int64_t start = saved();

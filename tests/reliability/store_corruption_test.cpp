@@ -102,7 +102,7 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
     }
     std::string kept;
     if (!readable) kept = kProfileFile + ".unreadable-1";
-    if (readable && replaced_a_value(parsed, h.game().mySO().contents())) kept = kProfileFile + ".replaced-1";
+    if (readable && replaced_a_value(parsed, h.game().profile().contents())) kept = kProfileFile + ".replaced-1";
     std::vector<std::string> expected_entries{kProfileFile};
     if (!kept.empty()) expected_entries.push_back(kept);
     if (dir.entries() != expected_entries) {
@@ -112,7 +112,7 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
     if (!kept.empty() && read_bytes(dir.file(kept)) != bytes) {
       return testing::AssertionFailure() << "the file kept aside is not the one the game started on";
     }
-    const std::optional<std::int64_t> score = h.game().mySO().number("score");
+    const std::optional<std::int64_t> score = h.game().profile().number("score");
     const std::int64_t expected = readable ? expected_score(parsed) : 500;
     if (score != expected) {
       return testing::AssertionFailure() << "balance " << (score ? std::to_string(*score) : "missing") << ", expected "
@@ -122,7 +122,7 @@ testing::AssertionResult starts_on(const ScratchDir& dir, const std::string& byt
     if (!disk.is_object()) return testing::AssertionFailure() << "the game left a profile it cannot read";
     // Some changes wait for the next write; a deactivation writes them all.
     h.deactivate();
-    if (nlohmann::json::parse(read_bytes(dir.file(kProfileFile)), nullptr, false) != h.game().mySO().contents()) {
+    if (nlohmann::json::parse(read_bytes(dir.file(kProfileFile)), nullptr, false) != h.game().profile().contents()) {
       return testing::AssertionFailure() << "after a deactivation the disk is not the profile in memory";
     }
   } catch (const std::exception& e) {

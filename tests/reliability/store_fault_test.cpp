@@ -193,14 +193,14 @@ TEST(GameFaults, DiskFullFromTheFirstStartTheGameRunsAndTheProfileCatchesUp) {
   ASSERT_EQ(h.game().screen(), app::Screen::JacksOrBetter);
   h.tap("deal");  // takes the bet and saves the balance: a write that fails
   h.wait(2000);
-  EXPECT_EQ(h.game().mySO().number("score"), 499);
-  EXPECT_EQ(h.game().mySO().number("sound"), 1);
+  EXPECT_EQ(h.game().profile().number("score"), 499);
+  EXPECT_EQ(h.game().profile().number("sound"), 1);
   EXPECT_TRUE(dir.entries().empty()) << testing::PrintToString(dir.entries());
   EXPECT_GT(ops.injected(), 5);
 
   ops.heal();
   h.deactivate();  // every deactivation writes the profile
-  EXPECT_EQ(nlohmann::json::parse(read_bytes(dir.file(kFile))), h.game().mySO().contents());
+  EXPECT_EQ(nlohmann::json::parse(read_bytes(dir.file(kFile))), h.game().profile().contents());
   EXPECT_EQ(dir.entries(), std::vector<std::string>{kFile});
 }
 
@@ -246,7 +246,7 @@ TEST(GameFaults, RandomDiskFaultsNeverDamageTheProfile) {
   }
   ops.heal();
   h.deactivate();
-  EXPECT_EQ(nlohmann::json::parse(read_bytes(path)), h.game().mySO().contents());
+  EXPECT_EQ(nlohmann::json::parse(read_bytes(path)), h.game().profile().contents());
   std::cout << "[ figures  ] game on a failing disk: " << steps << " steps, " << ops.calls(Call::Rename)
             << " renames tried, " << ops.injected() << " faults injected, 0 damaged files, 0 temporary files left\n";
 }

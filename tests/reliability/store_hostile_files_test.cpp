@@ -31,7 +31,7 @@ std::int64_t balance_after_a_start(const ScratchDir& dir) {
   h.wait(2500);
   h.tap("login");
   h.wait(100);
-  return h.game().mySO().number("score").value_or(-1);
+  return h.game().profile().number("score").value_or(-1);
 }
 
 TEST(HostileFiles, SomethingThatIsNotARegularFileIsSetAsideNotReadOrWaitedOn) {

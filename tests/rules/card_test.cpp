@@ -14,6 +14,8 @@ struct CardCase {
   const char* text;
 };
 
+void PrintTo(const CardCase& c, std::ostream* out) { *out << c.name; }
+
 class CardOfCode : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(CardOfCode, HasItsRankSuitAndText) {

@@ -148,7 +148,7 @@ TEST(Reminders, TheTenAndFifteenDayTextsAreFixedAndTheFirstFiveDrawEitherTextEve
   constexpr int kRuns = 4000;
   std::map<std::string, std::map<std::string, int>> texts;
   for (int run = 0; run < kRuns; ++run) {
-    h.game().reminders().FlaSample();
+    h.game().reminders().reschedule_reminders();
     for (const auto& [code, r] : h.notifications().held()) ++texts[code][r.body];
   }
   EXPECT_EQ(texts["NOTIFICATION_CODE_0010"], (std::map<std::string, int>{{"Feeling lucky to Brightdraw today?", kRuns}}));
@@ -171,7 +171,7 @@ TEST(Reminders, TheDrawSplitsTheUnitIntervalInHalves) {
   } cases[] = {{0.0, kLeaderBoardText}, {0.4999, kLeaderBoardText}, {0.5, kDailyBonusText}, {0.9999, kDailyBonusText}};
   for (const auto& c : cases) h.random().queue(platform::RandomPurpose::Reminder, c.u);
   h.random().queue(platform::RandomPurpose::Reminder, 0.0);
-  h.game().reminders().FlaSample();
+  h.game().reminders().reschedule_reminders();
   const auto& held = h.notifications().held();
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(held[i].second.body, cases[i].text) << cases[i].u;
 }

@@ -39,7 +39,7 @@ class ServicesFixture : public TableFixture {
     for (int i = 0; i < n; ++i) win();
   }
   bool hand_shown() { return el("hand_animation").visible; }
-  std::optional<std::int64_t> stored(const char* key) { return h.game().mySO().number(key); }
+  std::optional<std::int64_t> stored(const char* key) { return h.game().profile().number(key); }
   // The key as the profile file on the disk holds it.
   std::optional<std::int64_t> on_disk(const char* key) {
     const json disk = json::parse(testing::read_file(dir.file(app::kProfileStore + std::string(".json"))));

@@ -15,9 +15,9 @@ GameView GameView::of(cli::Harness& h) {
   v.ended = h.ended() || h.host().quit_called();
   v.fields = game.dump_fields();
   if (game.profile_open()) {
-    v.profile_score = game.mySO().number("score");
-    v.invite_rewards = game.mySO().number("invite_rewards").value_or(0);
-    v.rated = game.mySO().number("Rate_app_var") == 1;
+    v.profile_score = game.profile().number("score");
+    v.invite_rewards = game.profile().number("invite_rewards").value_or(0);
+    v.rated = game.profile().number("Rate_app_var") == 1;
   }
   if (const auto bytes = h.store_files().read(app::kProfileStore)) {
     const nlohmann::json disk = nlohmann::json::parse(*bytes, nullptr, false);

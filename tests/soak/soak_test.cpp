@@ -61,8 +61,8 @@ TEST(Soak, TheChecksNoticeAChipFromNowhereAndAScreenChangedBehindTheScenes) {
   const Case kCases[] = {
       {"a chip from nowhere",
        [](cli::Harness& h) {
-         h.game().mySO().set("score", h.game().mySO().number("score").value_or(0) + 1);
-         h.game().mySO().write();
+         h.game().profile().set("score", h.game().profile().number("score").value_or(0) + 1);
+         h.game().profile().write();
        },
        "the ledger says"},
       {"a panel shown on a screen not showing",

@@ -86,7 +86,7 @@ TEST_F(Invite, TwoFriendsSeenPlayingAtTheNextInvitePay2000Once) {
 }
 
 TEST_F(Invite, AnUnclaimedInviteRewardComesBackAtEveryOpening) {
-  h.game().mySO().set("invite_rewards", 1);
+  h.game().profile().set("invite_rewards", 1);
   for (int opening = 0; opening < 2; ++opening) {
     open_page();
     EXPECT_TRUE(shown("faceboookinvite_freechips"));
@@ -117,7 +117,7 @@ TEST_F(Invite, AFriendListedMoreThanOnceByHandPaysOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.on_disk.size());
-    h.game().mySO().set("invite_rewards", 0);
+    h.game().profile().set("invite_rewards", 0);
     h.store_files().write("Invite_Friends", nlohmann::json{{"array", c.on_disk}}.dump());
     h.tap("back_button1");
     h.tap("login");  // the lobby opens the invite store again

@@ -56,9 +56,9 @@ TEST_F(Share, ANewDayEitherWayStartsTheCountAgainAndIsWrittenAtOnce) {
   };
   for (const Case& c : cases) {
     h.wall_clock().set(kNoon);
-    h.game().mySO().set("saving_date", kNoonDay);
-    h.game().mySO().set("share_number", 20);
-    h.game().mySO().write();
+    h.game().profile().set("saving_date", kNoonDay);
+    h.game().profile().set("share_number", 20);
+    h.game().profile().write();
     h.wall_clock().move_by(c.clock_move);
     open_page();
     h.down("shareGame");
@@ -85,7 +85,7 @@ TEST_F(Share, ANewDayEitherWayStartsTheCountAgainAndIsWrittenAtOnce) {
 TEST_F(Share, TheLobbyEntryAppliesTheDayRule) {
   EXPECT_EQ(profile("saving_date"), kNoonDay);
   EXPECT_EQ(profile("share_number"), 0);
-  h.game().mySO().set("share_number", 7);
+  h.game().profile().set("share_number", 7);
   h.tap("back_button1");
   h.wall_clock().move_by(kDayMs);
   h.tap("login");
@@ -186,7 +186,7 @@ TEST_F(Share, EveryShareThatCountsIsPaidAndNoneCountsUnpaid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    h.game().mySO().set("share_number", c.shares_before);
+    h.game().profile().set("share_number", c.shares_before);
     open_page();
     const std::int64_t start = profile("score");
     for (const std::string& step : c.steps) {

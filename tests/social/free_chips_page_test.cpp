@@ -53,14 +53,14 @@ TEST_F(Page, LogOutHidesItsButtonWhenTheLoginIsClosedAndKeepsItWhenNot) {
 }
 
 TEST_F(Page, TheLogOutButtonFollowsTheStoredFlagAtEachOpening) {
-  h.game().mySO().set("facebook_connected", 1);
+  h.game().profile().set("facebook_connected", 1);
   open_page();
   EXPECT_TRUE(shown("fbDisconnect"));
   EXPECT_TRUE(shown("logout_temp"));
 }
 
 TEST_F(Page, AShareClaimedBesideAShowingInviteRewardLeavesTheInviteAlone) {
-  h.game().mySO().set("invite_rewards", 2);
+  h.game().profile().set("invite_rewards", 2);
   open_page();
   share_and_claim();
   EXPECT_EQ(profile("invite_rewards"), 2);
@@ -117,7 +117,7 @@ TEST_F(PageOnTable, ClosingAfterAClaimBlinksTheBalanceAndWithoutOneDoesNot) {
 TEST_F(PageOnTable, TheShareLimitPanelIsDismissedOnEveryTable) {
   for (const char* back_to_table : {"jacks_or_better", "jokers_wild", "deuces_wild"}) {
     if (!h.game().table_showing()) h.tap(back_to_table);
-    h.game().mySO().set("share_number", 20);
+    h.game().profile().set("share_number", 20);
     open_page_on_table();
     h.down("shareGame");
     say("facebook", {"login", "ok"});
@@ -144,7 +144,7 @@ TEST_F(PageOnTable, TheTableArmsThePageAndLeavingStopsTheRewardTimers) {
 
 TEST_F(PageOnTable, ShareAndInviteClaimsAtATableCreditTheTableBalanceToo) {
   open_page_on_table();
-  h.game().mySO().set("invite_rewards", 1);
+  h.game().profile().set("invite_rewards", 1);
   const std::int64_t start = profile("score");
   h.down("shareGame");
   say("facebook", {"login", "ok"});

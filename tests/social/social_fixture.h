@@ -36,7 +36,7 @@ struct SocialScenario : ::testing::Test {
 
   engine::Element& el(const std::string& name) { return h.game().current_stage().get(name); }
   bool shown(const std::string& name) { return el(name).shown(); }
-  std::int64_t profile(const std::string& key) { return h.game().mySO().number(key).value_or(-1); }
+  std::int64_t profile(const std::string& key) { return h.game().profile().number(key).value_or(-1); }
   nlohmann::json on_disk(const std::string& store) {
     const auto bytes = h.store_files().read(store);
     return bytes ? nlohmann::json::parse(*bytes) : nlohmann::json(nullptr);

@@ -47,6 +47,7 @@ struct MoneyCase {
   const char* amount_shown;
   int card_face;
 };
+void PrintTo(const MoneyCase& c, std::ostream* out) { *out << c.name; }
 
 class DoubleUpMoney : public DoubleUpFixture, public ::testing::WithParamInterface<MoneyCase> {};
 

@@ -34,7 +34,7 @@ TEST_F(Settlement, EachWinPaysItsRowTimesTheBetAndTheTopRow4000AtFiveCoins) {
   int wins = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(app::screen_name(c.machine.screen)) + " " + c.name);
-    h.game().mySO().set("score", 1000);
+    h.game().profile().set("score", 1000);
     enter_from_lobby(c.machine);
     set_bet(c.bet);
     EXPECT_EQ(el("score_txt").text, "1000");  // the whole balance while the bet is chosen
@@ -139,7 +139,7 @@ TEST_F(Settlement, TheLowBalanceHintPlaysWhenFiveOrLessIsLeftAfterThePendingBet)
   } cases[] = {{8, false}, {7, true}};  // a lost hand at bet 1 leaves 7 - 1 or 6 - 1
   to_lobby();
   for (const auto& c : cases) {
-    h.game().mySO().set("score", c.balance);
+    h.game().profile().set("score", c.balance);
     enter_from_lobby(kJacks);
     play_hand(hands::kNothing);
     EXPECT_EQ(el("coin_plus").playing(), c.hint) << c.balance;
@@ -170,7 +170,7 @@ TEST_F(Settlement, TenWinsMakeALevelAndTheBarStepsFromMarkToMark) {
   enter_from_lobby(kDeuces);
   EXPECT_EQ(el("level_bar").frame(), 1);
   EXPECT_EQ(el("level_txt").text, "1");
-  h.game().mySO().set("levels_between_var", 4);
+  h.game().profile().set("levels_between_var", 4);
   leave();
   enter_from_lobby(kJacks);
   EXPECT_EQ(el("level_bar").frame(), 40);
@@ -245,8 +245,8 @@ TEST_F(RunCalls, TheThirdWinProbesTheFifthAsksForARatingAndDealAgainPostsChanged
 
 TEST_F(RunCalls, NoProbeOnceTheLeaderboardHintWasGivenAndNoRatingOnceRated) {
   to_lobby();
-  h.game().mySO().set("leader_board_popup_var", 1);
-  h.game().mySO().set("Rate_app_var", 1);
+  h.game().profile().set("leader_board_popup_var", 1);
+  h.game().profile().set("Rate_app_var", 1);
   enter_from_lobby(kDeuces);
   h.dump();
   for (int win = 1; win <= 5; ++win) {

@@ -49,13 +49,13 @@ class TableFixture : public ::testing::Test {
     h.wait(2500);
     h.tap("login");
     // The rating prompt of the fifth win would stand over the table; these tests play many wins.
-    h.game().mySO().set("Rate_app_var", 1);
+    h.game().profile().set("Rate_app_var", 1);
   }
   void enter(const Machine& m, std::optional<std::int64_t> balance = std::nullopt) {
     to_lobby();
     if (balance) {
-      h.game().mySO().set("score", *balance);
-      h.game().mySO().write();
+      h.game().profile().set("score", *balance);
+      h.game().profile().write();
     }
     enter_from_lobby(m);
   }
@@ -120,7 +120,7 @@ class TableFixture : public ::testing::Test {
     const json disk = json::parse(testing::read_file(dir.file(app::kProfileStore + std::string(".json"))));
     return disk.at("score").get<std::int64_t>();
   }
-  std::int64_t saved(const char* key) { return h.game().mySO().number(key).value_or(-1); }
+  std::int64_t saved(const char* key) { return h.game().profile().number(key).value_or(-1); }
 
   Machine machine = kJacks;
 };
