@@ -6,8 +6,8 @@
 
 namespace brightdraw::app {
 
-class ScreenController;
+class GameContext;
 
-void credit_chips(ScreenController& game, std::int64_t chips);
+void credit_chips(GameContext& game, std::int64_t chips);
 
 }  // namespace brightdraw::app

@@ -1,17 +1,18 @@
 // A feature of the game: it adds its elements to the screens, keeps its own fields under their names
-// and shows them in the dumps. Its handlers and hooks are its own methods, called by the set-ups.
+// and shows them in the dumps. Its handlers and set-up steps are its own methods; the shell calls
+// the steps, and the feature reaches the rest of the game only through the context.
 #pragma once
 
 #include <nlohmann/json.hpp>
 
 namespace brightdraw::app {
 
-class ScreenController;
+class GameContext;
 class Stages;
 
 class Component {
  public:
-  explicit Component(ScreenController& game) : game_(game) {}
+  explicit Component(GameContext& game) : game_(game) {}
   virtual ~Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -20,7 +21,7 @@ class Component {
   virtual void dump(nlohmann::json& fields) const { (void)fields; }
 
  protected:
-  ScreenController& game_;
+  GameContext& game_;
 };
 
 }  // namespace brightdraw::app

@@ -15,6 +15,7 @@ void RunState::dump(nlohmann::json& fields) const {
   fields["winning_earned_temp"] = winning_earned_temp;
   fields["deal_want"] = deal_want;
   fields["sound_var"] = sound_var;
+  fields["coins_blink_win_var"] = coins_blink_win_var;
 }
 
 }  // namespace brightdraw::app

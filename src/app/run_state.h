@@ -19,6 +19,7 @@ struct RunState {
   std::int64_t winning_earned_temp = 0;  // the value last posted to the leaderboard
   int deal_want = 0;     // 1 while a settled hand waits for the deal-again press
   int sound_var = 0;     // the sound flag in memory
+  int coins_blink_win_var = 0;  // 1: a reward was credited at a table; its balance blinks when the panel closes
 
   void dump(nlohmann::json& fields) const;
 };

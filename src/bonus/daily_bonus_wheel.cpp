@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/chip_credit.h"
+#include "app/game_context.h"
 #include "app/popup_tweens.h"
-#include "app/screen_controller.h"
 #include "bonus/day_number.h"
 #include "bonus/free_chips_page.h"
 #include "bonus/wheel_prizes.h"

@@ -4,15 +4,13 @@
 #include "bonus/facebook_rewards.h"
 
 #include "app/chip_arithmetic.h"
+#include "app/game_context.h"
 #include "app/popup_tweens.h"
-#include "app/screen_controller.h"
 #include "bonus/day_number.h"
 #include "bonus/facebook_ids.h"
-#include "platform/answer_once.h"
-#include "bonus/free_chips_countdown.h"
 #include "bonus/free_chips_page.h"
-#include "bonus/video_rewards.h"
 #include "engine/stage.h"
+#include "platform/answer_once.h"
 
 namespace brightdraw::bonus {
 
@@ -95,7 +93,7 @@ void FacebookRewards::free_chips_page_come_fun() {
   attach_timer_handlers();
   coins_at_rest(stage.get("coins_for_claim_for_video"));
   app::animation_open_fun(game_.tweens(), stage.get("get_freechips_page"));
-  game_.free_chips().coins_blink_win_var = 0;
+  game_.run.coins_blink_win_var = 0;
   if (game_.profile().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
   show_logout(game_.profile().number("facebook_connected").value_or(0) == 1);
 }
@@ -103,13 +101,13 @@ void FacebookRewards::free_chips_page_come_fun() {
 void FacebookRewards::attach_timer_handlers() {
   game_.timers().get("tim_share_coins").on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
   game_.timers().get("tim_invite_coins").on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
-  game_.video().attach_timer_handler();
+  game_.links.video_timer->attach_timer_handler();
 }
 
 void FacebookRewards::get_freechips_close_fun() {
   game_.click();
   app::animation_close_fun(game_.tweens(), game_.current_stage().get("get_freechips_page"), [this] {
-    if (game_.table_showing() && game_.free_chips().coins_blink_win_var == 1) game_.free_chips().blink_balance();
+    if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
   });
 }
 

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/game_context.h"
 #include "app/popup_tweens.h"
-#include "app/screen_controller.h"
 #include "bonus/free_chips_page.h"
-#include "table/table_layout.h"
-#include "table/win_displays.h"
 
 namespace brightdraw::bonus {
 
@@ -35,7 +33,7 @@ void FreeChipsCountdown::build_stage(app::Stages& stages) {
     auto& clock = table.add("timer_box", "timer_txt", Point{120, 30}, 220, 48);
     clock.ignores_touches = true;
     clock.text = kClockInitialText;
-    auto& msgbox = table.add("", table::element::kTimerMsgbox, Point{710, 150}, 380, 120);
+    auto& msgbox = table.add("", kTimerMsgbox, Point{710, 150}, 380, 120);
     msgbox.visible = false;
     msgbox.text = "100 FREE CHIPS EVERY 40 MINUTES\nClaim them when the clock reaches 00 : 00 : 00";
     auto& panel = table.add("", "timer_freechips", Point{640, 360}, 520, 340);
@@ -47,8 +45,6 @@ void FreeChipsCountdown::build_stage(app::Stages& stages) {
     coins.ignores_touches = true;  // the shower falls over the claim button without taking its touches
   }
 }
-
-void FreeChipsCountdown::dump(nlohmann::json& fields) const { fields["coins_blink_win_var"] = coins_blink_win_var; }
 
 void FreeChipsCountdown::start_freechips_timer() {
   app::RunState& run = game_.run;
@@ -83,11 +79,11 @@ void FreeChipsCountdown::tim_timer_complete_function() {
 }
 
 void FreeChipsCountdown::timer_freechips_comp_fun() {
-  if (game_.table_showing() && coins_blink_win_var == 1) blink_balance();
+  if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
 }
 
-void FreeChipsCountdown::blink_balance() {
-  table::show_and_play(game_.current_stage().get(table::element::kConsBlinkWin));
+void FreeChipsCountdown::hide_message_box(engine::Stage& table) {
+  if (engine::Element* box = table.find(kTimerMsgbox)) box->visible = false;
 }
 
 void FreeChipsCountdown::arm_claim(engine::Stage& table) {
@@ -110,7 +106,7 @@ void FreeChipsCountdown::setup_table_panel() {
     panel.visible = false;
   }
   arm_claim(table);
-  engine::Element& msgbox = table.get(table::element::kTimerMsgbox);
+  engine::Element& msgbox = table.get(kTimerMsgbox);
   msgbox.visible = false;
   table.get("timer_box").on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
   msgbox.on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
@@ -139,13 +135,13 @@ void FreeChipsCountdown::timer_box_fun() {
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   // The pull-down's close also hides the message box, so it goes first and the box pops up after.
   game_.close_chips_pull_down();
-  app::pop_up(game_.tweens(), game_.current_stage().get(table::element::kTimerMsgbox));
+  app::pop_up(game_.tweens(), game_.current_stage().get(kTimerMsgbox));
 }
 
 void FreeChipsCountdown::timer_msgbox_invisible_fun() {
   game_.click();
   game_.close_chips_pull_down();
-  game_.current_stage().get(table::element::kTimerMsgbox).visible = false;
+  game_.current_stage().get(kTimerMsgbox).visible = false;
 }
 
 }  // namespace brightdraw::bonus

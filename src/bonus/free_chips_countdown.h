@@ -1,12 +1,13 @@
 // The 40-minute free-chips countdown that runs from start-up on every screen: the clock box on the
-// tables, the free-chips panel when it ends, the 100-chip claim with its coin shower, and the
-// reward-blink flag that the claim panels share.
+// tables, the free-chips panel when it ends, the 100-chip claim with its coin shower, and the clock's
+// message box.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "app/component.h"
+#include "app/feature_links.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -18,16 +19,17 @@ inline constexpr int kCountdownSeconds = 2400;
 inline constexpr std::int64_t kFreeChipsReward = 100;
 // What the clock box shows on each table entry until the next tick writes the time.
 inline constexpr const char* kClockInitialText = "00 : -- : --";
+// The clock's message box on each table.
+inline constexpr const char* kTimerMsgbox = "timer_msgbox";
 
 // The clock text for a number of seconds left: "00 : MM : SS".
 [[nodiscard]] std::string clock_text(int seconds_left);
 
-class FreeChipsCountdown final : public app::Component {
+class FreeChipsCountdown final : public app::Component, public app::CountdownBoxLink {
  public:
   using Component::Component;
 
   void build_stage(app::Stages& stages) override;
-  void dump(nlohmann::json& fields) const override;
 
   // Starts a new countdown unless one runs (splash set-up and the claim).
   void start_freechips_timer();
@@ -42,11 +44,7 @@ class FreeChipsCountdown final : public app::Component {
   void timer_box_fun();
   void timer_msgbox_invisible_fun();
 
-  // Makes the table's balance blink (`cons_blink_win` shown and played from picture 1).
-  void blink_balance();
-
-  // 1 after a reward was credited at a table; 0 again when the free-chips page opens and at the title.
-  int coins_blink_win_var = 0;
+  void hide_message_box(engine::Stage& table) override;
 
  private:
   void arm_claim(engine::Stage& table);

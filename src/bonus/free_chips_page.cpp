@@ -3,8 +3,7 @@
 #include "bonus/free_chips_page.h"
 
 #include "app/chip_credit.h"
-#include "app/screen_controller.h"
-#include "bonus/free_chips_countdown.h"
+#include "app/game_context.h"
 #include "engine/stage.h"
 
 namespace brightdraw::bonus {
@@ -65,7 +64,7 @@ void build_free_chips_page(app::Stages& stages) {
   }
 }
 
-engine::Stage* page_stage(app::ScreenController& game) {
+engine::Stage* page_stage(app::GameContext& game) {
   for (app::Screen s : kFreeChipsPageScreens) {
     if (game.screen() == s) return &game.current_stage();
   }
@@ -82,9 +81,9 @@ void coins_shown(engine::Element& coins) {
   coins.visible = true;
 }
 
-void credit_reward(app::ScreenController& game, std::int64_t chips) {
+void credit_reward(app::GameContext& game, std::int64_t chips) {
   app::credit_chips(game, chips);
-  if (game.table_showing()) game.free_chips().coins_blink_win_var = 1;
+  if (game.table_showing()) game.run.coins_blink_win_var = 1;
 }
 
 }  // namespace brightdraw::bonus

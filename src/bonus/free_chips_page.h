@@ -7,7 +7,7 @@
 #include "app/screen.h"
 
 namespace brightdraw::app {
-class ScreenController;
+class GameContext;
 class Stages;
 }  // namespace brightdraw::app
 namespace brightdraw::engine {
@@ -25,13 +25,13 @@ void build_free_chips_page(app::Stages& stages);
 
 // The showing stage when it carries the page (lobby or a table); null on the splash and title, where
 // an answer that arrives late has nothing to show.
-[[nodiscard]] engine::Stage* page_stage(app::ScreenController& game);
+[[nodiscard]] engine::Stage* page_stage(app::GameContext& game);
 
 // A coin animation at rest (picture 1, hidden) and after a claim (picture 2, shown).
 void coins_at_rest(engine::Element& coins);
 void coins_shown(engine::Element& coins);
 
 // A claim's credit: the one credit rule, and on a table the reward-blink flag.
-void credit_reward(app::ScreenController& game, std::int64_t chips);
+void credit_reward(app::GameContext& game, std::int64_t chips);
 
 }  // namespace brightdraw::bonus

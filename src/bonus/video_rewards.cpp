@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/chip_arithmetic.h"
+#include "app/game_context.h"
 #include "app/popup_tweens.h"
-#include "app/screen_controller.h"
 #include "bonus/free_chips_page.h"
 #include "bonus/v4vc_records.h"
 #include "engine/stage.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/component.h"
+#include "app/feature_links.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -20,7 +21,7 @@ namespace brightdraw::bonus {
 inline constexpr std::int64_t kVideoReward = 75;
 inline constexpr const char* kVideoAppVersion = "1.0";
 
-class VideoRewards final : public app::Component {
+class VideoRewards final : public app::Component, public app::VideoTimerLink {
  public:
   using Component::Component;
 
@@ -29,7 +30,7 @@ class VideoRewards final : public app::Component {
   void setup_lobby();
   void setup_table();
   // Opening the free-chips page attaches `tim_video_coins_function` again.
-  void attach_timer_handler();
+  void attach_timer_handler() override;
 
   // The video client gets its answer handlers and, off iOS, the configured app and zone.
   void configure_video_client();

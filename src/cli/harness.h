@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config.h"
-#include "app/screen_controller.h"
+#include "shell/screen_controller.h"
 #include "cli/fake_facebook.h"
 #include "cli/fake_video.h"
 #include "cli/fake_game_services.h"

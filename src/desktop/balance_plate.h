@@ -3,7 +3,7 @@
 // from the saved balance; nothing of the game's changes.
 #pragma once
 
-#include "app/screen_controller.h"
+#include "shell/screen_controller.h"
 #include "desktop/art_cache.h"
 #include "desktop/canvas.h"
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_controller.h"
 #include "desktop/art_cache.h"
 #include "desktop/canvas.h"
 #include "desktop/desktop_host.h"
@@ -23,6 +22,7 @@
 #include "desktop/text.h"
 #include "desktop/window.h"
 #include "engine/event_loop.h"
+#include "shell/screen_controller.h"
 
 namespace brightdraw::desktop {
 

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <sstream>
 
-#include "app/help_page.h"
-#include "app/help_text.h"
 #include "desktop/looks.h"
+#include "shell/help_page.h"
+#include "shell/help_text.h"
 
 namespace brightdraw::desktop {
 

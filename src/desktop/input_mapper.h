@@ -8,9 +8,9 @@
 
 #include <optional>
 
-#include "app/screen_controller.h"
 #include "desktop/overlay_dialogs.h"
 #include "desktop/window.h"
+#include "shell/screen_controller.h"
 
 namespace brightdraw::desktop {
 

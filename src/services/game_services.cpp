@@ -1,7 +1,7 @@
 // Sign-in, the score post, the leaderboard button and the connectivity probe behind the hand prompt.
 #include "services/game_services.h"
 
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 
 namespace brightdraw::services {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/component.h"
+#include "app/feature_links.h"
 #include "platform/game_services_client.h"
 #include "platform/http.h"
 
@@ -14,7 +15,7 @@ namespace brightdraw::services {
 
 inline constexpr int kHandAnimationPictures = 12;
 
-class GameServices final : public app::Component {
+class GameServices final : public app::Component, public app::LeaderboardLink {
  public:
   using Component::Component;
 
@@ -29,18 +30,20 @@ class GameServices final : public app::Component {
   void setup_table();  // the hand hidden and passing touches through; `leaderboard_btn` armed
 
   // The single game-services client, created on first use and shared with the interstitial adverts.
-  platform::GameServicesClient& client();
+  platform::GameServicesClient& client() override;
 
   void onGooglePlayGames(platform::GameServicesResponse response);
   void display_leaderboard();
-  void check_network_fun();
+  void check_network_fun() override;
   void internet_enable_fun();
   void ioerror_internet_enable_fun();
   void SecurityErrorEvent_internet_enable_fun();
   // The score post at the deal-again press: the run's winnings, answer not awaited.
-  void submit_score(std::int64_t winning_earned);
+  void submit_score(std::int64_t winning_earned) override;
 
   int leader_board_click_var = 0;
+  // Title set-up: the network is not known to be there.
+  void forget_connection() { net_connection_var = false; }
   bool net_connection_var = false;
   std::string LEADERBOARD_ID;
 

@@ -3,8 +3,7 @@
 
 #include <exception>
 
-#include "app/screen_controller.h"
-#include "services/game_services.h"
+#include "app/game_context.h"
 
 namespace brightdraw::services {
 
@@ -46,7 +45,7 @@ void Interstitials::full_mob_tim_fn() {
 void Interstitials::addmob_function() {
   if (advt_loaded) return;
   // The shared service object (created here if the sign-in never ran) carries the advert client.
-  game_.game_services().client();
+  game_.links.leaderboard->client();
   platform::InterstitialAds& ads = *game_.ports().interstitial_ads;
   try {
     ads.set_event_handler([this](platform::AdEvent event) { onAdEvent(event); });

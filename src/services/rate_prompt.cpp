@@ -2,7 +2,7 @@
 #include "services/rate_prompt.h"
 
 #include "app/chip_credit.h"
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 
 namespace brightdraw::services {
 

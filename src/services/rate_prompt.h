@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/component.h"
+#include "app/feature_links.h"
 
 namespace brightdraw::services {
 
@@ -17,7 +18,7 @@ inline constexpr int kStarLit = 2;
 // The name of star `k` (1..5): `app_star_k`.
 [[nodiscard]] std::string star_name(int k);
 
-class RatePrompt final : public app::Component {
+class RatePrompt final : public app::Component, public app::RatePromptLink {
  public:
   using Component::Component;
 
@@ -25,11 +26,13 @@ class RatePrompt final : public app::Component {
   void dump(nlohmann::json& fields) const override;
 
   void setup_table();  // `apprate` hidden, `rate_count` 5, its buttons armed
-  void win_check_it_fun();
+  void win_check_it_fun() override;
   void rate_app_fun(int k);
   void rate_app_cancel_fun();
   void rated_fun();
 
+  // Title set-up: all stars lit.
+  void reset_stars() { rate_count = kStars; }
   int rate_count = kStars;
 };
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 #include "services/fire_date.h"
 
 namespace brightdraw::services {

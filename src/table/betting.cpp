@@ -1,7 +1,6 @@
 // Betting: the bet set-up on entry, the bet buttons, the payouts for the bet, the Deal button with
 // its deal-again path, and the taking of the bet at the deal press.
-#include "app/screen_controller.h"
-#include "services/game_services.h"
+#include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
 #include "table/table_layout.h"
@@ -89,7 +88,7 @@ void TableScreen::deal_click_fun() {
     game_reset_again();
     if (run.winning_earned != run.winning_earned_temp) {
       show_and_play(stage_->get(el::kConsBlinkWin));
-      game_.game_services().submit_score(run.winning_earned);
+      game_.links.leaderboard->submit_score(run.winning_earned);
     }
     run.winning_earned_temp = run.winning_earned;
     arm_deal(false);

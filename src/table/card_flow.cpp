@@ -1,7 +1,7 @@
 // The cards of a hand: the deal from a fresh deck, the hold taps, the draw and its reveal, and the
 // face-down pause before a new hand. Each step is paced by a one-shot timer and shown by flip tweens
 // of the cards' width.
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 #include "table/deck.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"

@@ -3,7 +3,7 @@
 #include "table/double_up.h"
 
 #include "app/chip_arithmetic.h"
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 #include "table/deck.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace brightdraw::app {
-class ScreenController;
+class GameContext;
 }
 namespace brightdraw::engine {
 class Stage;
@@ -29,7 +29,7 @@ class TableScreen;
 
 class DoubleUp {
  public:
-  DoubleUp(app::ScreenController& game, TableScreen& table) : game_(game), table_(table) {}
+  DoubleUp(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
 
   // Title set-up: the game's fields to their start values.
   void reset_state();
@@ -59,7 +59,7 @@ class DoubleUp {
   void stop_and_disarm_game_timers();
   void restart_timer(const char* timer, const char* handler, void (DoubleUp::*fn)());
 
-  app::ScreenController& game_;
+  app::GameContext& game_;
   TableScreen& table_;
 
   std::vector<int> small_big_arr;

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <thread>
 
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 #include "rules/machine_analysis.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -36,7 +36,7 @@ std::pair<rules::Payouts, std::int64_t> reduced(rules::Payouts payouts) {
 
 }  // namespace
 
-HintSwitch::HintSwitch(app::ScreenController& game, TableScreen& table) : game_(game), table_(table) {}
+HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
 
 HintSwitch::~HintSwitch() = default;
 

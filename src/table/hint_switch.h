@@ -16,7 +16,7 @@
 #include "table/machine_traits.h"
 
 namespace brightdraw::app {
-class ScreenController;
+class GameContext;
 }
 namespace brightdraw::engine {
 class Stage;
@@ -39,7 +39,7 @@ inline constexpr int kHintSwitchOn = 2;
 
 class HintSwitch {
  public:
-  HintSwitch(app::ScreenController& game, TableScreen& table);
+  HintSwitch(app::GameContext& game, TableScreen& table);
   ~HintSwitch();
   HintSwitch(const HintSwitch&) = delete;
   HintSwitch& operator=(const HintSwitch&) = delete;
@@ -67,7 +67,7 @@ class HintSwitch {
   const rules::Advisor& advisor();
   long double machine_return(const rules::Payouts& payouts, int bet);
 
-  app::ScreenController& game_;
+  app::GameContext& game_;
   TableScreen& table_;
   bool dealt_showing_ = false;      // the dealt cards face up, the draw not yet pressed
   std::optional<unsigned> marked_;  // the hold marked, bit s for slot s

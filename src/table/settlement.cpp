@@ -1,9 +1,7 @@
 // The settlement of a final hand: the payout, the messages and win displays, the run's counters,
 // the level bar, the saves of the balance, and the end-of-hand reset that readies the next hand.
 #include "app/chip_arithmetic.h"
-#include "app/screen_controller.h"
-#include "services/game_services.h"
-#include "services/rate_prompt.h"
+#include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
 #include "table/table_layout.h"
@@ -64,10 +62,10 @@ void TableScreen::taking_win_amount() {
   stage_->get(el::kDoubleUp).visible = true;
   double_up_.clear_guess();
   if (game_.run.win_number == kLeaderboardHintWin && !profile.has("leader_board_popup_var")) {
-    game_.game_services().check_network_fun();
+    game_.links.leaderboard->check_network_fun();
   }
   if (game_.run.win_number == kRatePromptWin && profile.number("Rate_app_var") != 1) {
-    game_.rate_prompt().win_check_it_fun();
+    game_.links.rate_prompt->win_check_it_fun();
   }
   level_step();
   profile.write();

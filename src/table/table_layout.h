@@ -36,7 +36,6 @@ inline constexpr const char* kMaskFreechips = "mask_freechips";
 inline constexpr const char* kBuyFreeChips = "buy_free_chips";
 inline constexpr const char* kFreeChipsBttn = "free_chips_bttn";
 inline constexpr const char* kBackButton = "back_button";
-inline constexpr const char* kTimerMsgbox = "timer_msgbox";  // the free-chips countdown's, if present
 
 inline constexpr const char* kDoubleNothing = "double_nothing";
 inline constexpr const char* kCollectTxt = "collect_txt";

@@ -1,17 +1,9 @@
-// The table set-up in its order, leaving the table, and the table's own panels: the pay-table panel,
-// the chips pull-down and the background tap. The steps of other features are calls into their
-// components.
+// The table's own steps of its set-up (the shell runs them in order between other features' steps),
+// leaving the table, and the table's own panels: the pay-table panel, the chips pull-down and the
+// background tap.
 #include "table/table_screen.h"
 
-#include "app/screen_controller.h"
-#include "app/sound_system.h"
-#include "bonus/facebook_rewards.h"
-#include "bonus/free_chips_countdown.h"
-#include "bonus/video_rewards.h"
-#include "services/game_services.h"
-#include "services/interstitials.h"
-#include "services/rate_prompt.h"
-#include "services/reminders.h"
+#include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
 #include "table/table_layout.h"
@@ -45,78 +37,79 @@ void TableScreen::build_stage(app::Stages& stages) {
   }
 }
 
-TableScreen::TableScreen(app::ScreenController& game) : Component(game), double_up_(game, *this), hints_(game, *this) {
+TableScreen::TableScreen(app::GameContext& game) : Component(game), double_up_(game, *this), hints_(game, *this) {
   game.wallet().on_table_credit = [this](std::int64_t score1) {
     stage_->get(el::kScoreTxt).text = std::to_string(score1);
   };
 }
 
-void TableScreen::setup(Screen s) {
+void TableScreen::enter(Screen s) {
   machine_ = &machine_of(s);
   stage_ = &game_.stage(s);
+  reset_winning_star(*stage_);
+  stage_->get(el::kWinningStar).ignores_touches = true;
+}
+
+void TableScreen::setup_hand_area() {
   engine::Stage& stage = *stage_;
   app::KeyValueStore& profile = game_.profile();
-
-  reset_winning_star(stage);  // 1
-  stage.get(el::kWinningStar).ignores_touches = true;
-  game_.sound_system().start_music_if_on();              // 2
-  stage.get(el::kMaskFreechips).ignores_touches = true;  // 3
+  stage.get(el::kMaskFreechips).ignores_touches = true;
   Element& pull_down = stage.get(el::kChipsButton);
   pull_down.x = kPullDownClosed.x;
   pull_down.y = kPullDownClosed.y;
-  double_up_.setup_table(stage);                  // 5, 9
-  Element& blink = stage.get(el::kConsBlinkWin);  // 6
+  double_up_.setup_table(stage);
+  Element& blink = stage.get(el::kConsBlinkWin);
   blink.visible = false;
   blink.hold(1);
-  stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));  // 7
+  stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));
   LevelBar::set_still(stage.get(el::kLevelBar), profile.number("levels_between_var").value_or(0));
-  game_.run.deal_want = 0;       // 8
-  game_.arm_exit_dialog(stage);  // 10, 22
-  game_.wallet().sit_down();     // 11
-  stage.get(el::kScoreTxt).text = std::to_string(game_.wallet().score());
-  stage.get(el::kPayTableInfo).visible = false;  // 12
-  stage.get(el::kYouWin).visible = false;
-  stage.get(el::kDeal).visible = false;
-  show_winning_earned();                             // 13
-  game_.sound_system().setup_table_switches(stage);  // 14
-  for (int i = 0; i < 5; ++i) {                      // 15
+  game_.run.deal_want = 0;
+}
+
+void TableScreen::setup_balance() {
+  game_.wallet().sit_down();
+  stage_->get(el::kScoreTxt).text = std::to_string(game_.wallet().score());
+  stage_->get(el::kPayTableInfo).visible = false;
+  stage_->get(el::kYouWin).visible = false;
+  stage_->get(el::kDeal).visible = false;
+  show_winning_earned();
+}
+
+void TableScreen::setup_cards_and_bet() {
+  for (int i = 0; i < 5; ++i) {
     Element& card = slot(i);
     card.hold(machine_->entry_face);
     card.scale_x = 1;
     card.scale_y = 1;
   }
-  hide_column_marks(stage);  // 16
-  clear_row_marks(stage, machine_->rows());
-  stage.get(el::kBetPlus).visible = true;  // 17
-  stage.get(el::kBetMinus).visible = true;
+  hide_column_marks(*stage_);
+  clear_row_marks(*stage_, machine_->rows());
+  stage_->get(el::kBetPlus).visible = true;
+  stage_->get(el::kBetMinus).visible = true;
   enable_fun();
-  game_.interstitials().setup_table();  // 18
-  arm_bet_buttons(true);                // 19
-  clear_holds();                        // 20
+}
+
+void TableScreen::setup_hand_taps() {
+  engine::Stage& stage = *stage_;
+  arm_bet_buttons(true);
+  clear_holds();
   hand_.count = 0;
   arm_slot_taps(false);
-  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) {
-    pay_table_display();
-  });  // 21
+  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) { pay_table_display(); });
   stage.get(el::kClosingPay).on_tap.attach(name_of(machine_->closing_pay_function), [this](auto&) {
     closing_pay_function();
   });
   stage.get(el::kBackButton).on_tap.attach(name_of(machine_->back_button_function), [this](auto&) {
     back_button_function();
   });
-  game_.attach_key_handler();                                                                                 // 22
-  game_.game_services().setup_table();                                                                        // 23
-  stage.get(el::kBuyFreeChips).on_tap.attach("buy_free_chips_fun", [this](auto&) { buy_free_chips_fun(); });  // 24
-  stage.get(name_of(machine_->background)).on_tap.attach("bg_image_fun", [this](auto&) { bg_image_fun(); });
-  game_.free_chips().setup_table_panel();             // 25
-  game_.rate_prompt().setup_table();                  // 26
-  game_.facebook().setup_table();                     // 27
-  game_.sound_system().attach_activation_handlers();  // 28
-  game_.video().setup_table();                        // 29
-  game_.use_single_touch_points();                    // 29
-  game_.reminders().reschedule_reminders();                      // 30
-  hints_.setup_table();
 }
+
+void TableScreen::setup_chips_taps() {
+  stage_->get(el::kBuyFreeChips).on_tap.attach("buy_free_chips_fun", [this](auto&) { buy_free_chips_fun(); });
+  stage_->get(name_of(machine_->background)).on_tap.attach("bg_image_fun", [this](auto&) { bg_image_fun(); });
+}
+
+void TableScreen::setup_hints() { hints_.setup_table(); }
 
 void TableScreen::reset_hand_state() {
   hand_ = HandState{};
@@ -124,7 +117,7 @@ void TableScreen::reset_hand_state() {
   double_up_.reset_state();
 }
 
-void TableScreen::back_button_function() { game_.leave_table_for_lobby(); }
+void TableScreen::back_button_function() { game_.links.screen_flow->leave_table_for_lobby(); }
 
 void TableScreen::stop_hand_and_double_up_timers() {
   const std::string_view handlers[] = {machine_->deal_time_complete_fn, machine_->reset_game_fn, machine_->rot_dis_fn,
@@ -163,7 +156,7 @@ void TableScreen::closing_pay_function() {
 void TableScreen::buy_free_chips_fun() {
   game_.click();
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
-  if (Element* box = stage_->find(el::kTimerMsgbox)) box->visible = false;
+  game_.links.countdown_box->hide_message_box(*stage_);
   game_.tweens().to(stage_->get(el::kChipsButton), TweenProperty::Position, kPullDownOpen, kPullDownSlide);
 }
 
@@ -173,7 +166,7 @@ void TableScreen::go_back_position() {
   const bool at_rest_closed = pull_down.x == kPullDownClosed.x && pull_down.y == kPullDownClosed.y &&
                               !game_.tweens().running_on(pull_down, TweenProperty::Position);
   if (!at_rest_closed) game_.tweens().to(pull_down, TweenProperty::Position, kPullDownClosed, kPullDownSlide);
-  if (Element* box = stage_->find(el::kTimerMsgbox)) box->visible = false;
+  game_.links.countdown_box->hide_message_box(*stage_);
 }
 
 // --- the background and the you-win panel
@@ -187,6 +180,10 @@ void TableScreen::bg_image_fun() {
   }
   go_back_position();
 }
+
+void TableScreen::close_chips_pull_down() { go_back_position(); }
+
+void TableScreen::blink_balance() { show_and_play(stage_->get(el::kConsBlinkWin)); }
 
 void TableScreen::yowin_scale_comp_fun() { stage_->get(el::kYouWin).visible = false; }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/component.h"
+#include "app/feature_links.h"
 #include "app/screen.h"
 #include "table/double_up.h"
 #include "table/hand_state.h"
@@ -21,19 +22,28 @@ class Element;
 
 namespace brightdraw::table {
 
-class TableScreen final : public app::Component {
+class TableScreen final : public app::Component, public app::TableLink {
  public:
-  explicit TableScreen(app::ScreenController& game);
+  explicit TableScreen(app::GameContext& game);
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
 
-  // The table set-up, run on every entry of screen 4, 5 or 6.
-  void setup(app::Screen table);
+  // The table's steps of the table set-up, run by the shell on every entry of screen 4, 5 or 6 in
+  // this order, between the steps of other features.
+  void enter(app::Screen table);  // the machine and stage of `table`; the winning star reset
+  void setup_hand_area();         // pull-down, double-up, balance blink, level bar, `deal_want`
+  void setup_balance();           // the wallet sits down; panels hidden; winnings shown
+  void setup_cards_and_bet();     // entry faces, marks cleared, bet buttons, `enable_fun`
+  void setup_hand_taps();         // bet, hold, pay-table and back handlers
+  void setup_chips_taps();        // the chips pull-down and the background
+  void setup_hints();
   // Title set-up: the per-hand state to its start values.
   void reset_hand_state();
   // `go_back_position`: closes the chips pull-down.
   void go_back_position();
+  void close_chips_pull_down() override;
+  void blink_balance() override;
   // Leaving: the hand's and the double-up's timers stopped, this table's handlers detached.
   void stop_hand_and_double_up_timers();
 

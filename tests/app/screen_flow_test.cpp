@@ -82,7 +82,7 @@ TEST_F(ScreenFlow, TheTitleResetsThePerHandStateOfEveryFeature) {
   to_lobby();
   h.game().game_services().net_connection_var = true;
   h.game().rate_prompt().rate_count = 2;
-  h.game().free_chips().coins_blink_win_var = 1;
+  h.game().run.coins_blink_win_var = 1;
   h.tap("back_button1");
   const auto fields = h.dump()["fields"];
   EXPECT_EQ(fields["net_connection_var"], false);

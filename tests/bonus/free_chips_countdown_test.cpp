@@ -129,7 +129,7 @@ TEST_F(Countdown, ClaimPays100OnceStartsANewCountdownAndShowersCoinsFor2200Ms) {
   EXPECT_EQ(sounds(), json({"click_effect", "claim_sound"}));
   EXPECT_EQ(saved_score(), before + 100);
   EXPECT_EQ(h.dump()["disk"]["score"], before + 100);
-  EXPECT_EQ(h.game().free_chips().coins_blink_win_var, 1);
+  EXPECT_EQ(h.game().run.coins_blink_win_var, 1);
   EXPECT_EQ(h.game().run.tim_count_working, 1);
   EXPECT_EQ(h.game().run.timer_var_1, 2400);
   EXPECT_TRUE(el("super_coins").visible);
@@ -204,7 +204,7 @@ TEST_F(Countdown, TheWaitingPanelsPopUpOnEntryNeverBlinks) {
   to_table();
   wait_until(kCountdownEnd);
   h.tap("claim");
-  ASSERT_EQ(h.game().free_chips().coins_blink_win_var, 1);
+  ASSERT_EQ(h.game().run.coins_blink_win_var, 1);
   h.tap("back_button");
   wait_until(2 * kCountdownEnd + 5000);
   h.tap("jokers_wild");

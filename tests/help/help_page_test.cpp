@@ -1,13 +1,14 @@
 // The lobby's help page through the harness: it pops open and closed, its text lies in its window at
 // both bounds, keeps its place within a visit and is dragged by one scroller however often the lobby
 // was entered.
+#include "shell/help_page.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/help_page.h"
-#include "app/help_text.h"
 #include "cli/harness.h"
+#include "shell/help_text.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {

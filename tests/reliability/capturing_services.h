@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen_controller.h"
 #include "platform/facebook.h"
 #include "platform/http.h"
 #include "platform/rewarded_video.h"
+#include "shell/screen_controller.h"
 
 namespace brightdraw::reliability {
 

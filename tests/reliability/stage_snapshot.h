@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_controller.h"
 #include "engine/stage.h"
+#include "shell/screen_controller.h"
 
 namespace brightdraw::reliability {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/screen_controller.h"
+#include "shell/screen_controller.h"
 #include "cli/harness.h"
 #include "engine/stage.h"
 #include "support/temp_dir.h"

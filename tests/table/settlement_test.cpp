@@ -109,7 +109,7 @@ TEST_F(Settlement, ABetAboveTheBalanceHidesDealUntilItIsCovered) {
 TEST_F(Settlement, ChipsCreditedAtTheTableGoToBothBalancesAndDealWaitsForABetPress) {
   enter(kJacks, 2);
   set_bet(3);
-  app::credit_chips(h.game(), 10);
+  app::credit_chips(h.game().context(), 10);
   EXPECT_EQ(el("score_txt").text, "12");
   EXPECT_EQ(field("score1"), 12);
   EXPECT_EQ(score(), 9);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_controller.h"
 #include "cli/harness.h"
+#include "shell/screen_controller.h"
 #include "support/temp_dir.h"
 #include "table/table_screen.h"
 

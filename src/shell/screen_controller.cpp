@@ -1,10 +1,7 @@
-// Set-ups of the splash, title and lobby screens, the moves between screens and the shell's handlers.
-// Each set-up runs its steps in a fixed order; a feature's steps are calls into its component.
-#include "app/screen_controller.h"
+// Set-ups of the six screens, the moves between screens and the shell's handlers. Each set-up runs
+// its steps in a fixed order; a feature's steps are calls into its component.
+#include "shell/screen_controller.h"
 
-#include "app/help_page.h"
-#include "app/screen_layout.h"
-#include "app/sound_system.h"
 #include "bonus/daily_bonus_wheel.h"
 #include "bonus/facebook_rewards.h"
 #include "bonus/free_chips_countdown.h"
@@ -13,6 +10,9 @@
 #include "services/interstitials.h"
 #include "services/rate_prompt.h"
 #include "services/reminders.h"
+#include "shell/help_page.h"
+#include "shell/screen_layout.h"
+#include "shell/sound_system.h"
 #include "table/table_screen.h"
 
 namespace brightdraw::app {
@@ -25,30 +25,33 @@ constexpr const char* kLobbyRewardTimers[] = {"tim_share_coins", "tim_invite_coi
 }  // namespace
 
 ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config config)
-    : loop_(loop),
-      ports_(ports),
-      config_(std::move(config)),
-      sounds_(*ports.sound),
-      sound_system_(std::make_unique<SoundSystem>(*this)),
-      help_page_(std::make_unique<HelpPage>(*this)),
-      table_(std::make_unique<table::TableScreen>(*this)),
-      free_chips_(std::make_unique<bonus::FreeChipsCountdown>(*this)),
-      daily_wheel_(std::make_unique<bonus::DailyBonusWheel>(*this)),
-      facebook_(std::make_unique<bonus::FacebookRewards>(*this)),
-      video_(std::make_unique<bonus::VideoRewards>(*this)),
-      game_services_(std::make_unique<services::GameServices>(*this)),
-      interstitials_(std::make_unique<services::Interstitials>(*this)),
-      reminders_(std::make_unique<services::Reminders>(*this)),
-      rate_prompt_(std::make_unique<services::RatePrompt>(*this)) {
-  build_shell_layout(stages_);
+    : GameContext(loop, ports, std::move(config)),
+      sound_system_(std::make_unique<SoundSystem>(context())),
+      help_page_(std::make_unique<HelpPage>(context())),
+      table_(std::make_unique<table::TableScreen>(context())),
+      free_chips_(std::make_unique<bonus::FreeChipsCountdown>(context())),
+      daily_wheel_(std::make_unique<bonus::DailyBonusWheel>(context())),
+      facebook_(std::make_unique<bonus::FacebookRewards>(context())),
+      video_(std::make_unique<bonus::VideoRewards>(context())),
+      game_services_(std::make_unique<services::GameServices>(context())),
+      interstitials_(std::make_unique<services::Interstitials>(context())),
+      reminders_(std::make_unique<services::Reminders>(context())),
+      rate_prompt_(std::make_unique<services::RatePrompt>(context())) {
+  links = FeatureLinks{.table = table_.get(),
+                       .countdown_box = free_chips_.get(),
+                       .leaderboard = game_services_.get(),
+                       .rate_prompt = rate_prompt_.get(),
+                       .video_timer = video_.get(),
+                       .screen_flow = this};
+  build_shell_layout(stages());
   // Later elements stand above earlier ones: the help page, opened at will, above every lobby panel.
   for (Component* component : std::initializer_list<Component*>{
            table_.get(), sound_system_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(), video_.get(),
            game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get(), help_page_.get()}) {
-    component->build_stage(stages_);
+    component->build_stage(stages());
   }
   for (Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
-    add_exit_dialog(stages_.of(s));
+    add_exit_dialog(stage(s));
   }
 }
 
@@ -57,8 +60,7 @@ ScreenController::~ScreenController() = default;
 void ScreenController::start() { go_to(Screen::Splash); }
 
 void ScreenController::go_to(Screen s) {
-  screen_ = s;
-  loop_.set_animated_stage(&stages_.of(s));
+  show(s);
   switch (s) {
     case Screen::Splash:
       splash_setup();
@@ -72,31 +74,22 @@ void ScreenController::go_to(Screen s) {
     case Screen::JacksOrBetter:
     case Screen::JokersWild:
     case Screen::DeucesWild:
-      table_->setup(s);
+      table_setup(s);
       break;
   }
-}
-
-void ScreenController::click() { sounds_.effect("click_effect", run.sound_var); }
-
-void ScreenController::close_chips_pull_down() {
-  if (table_showing()) table_->go_back_position();
 }
 
 // --- splash
 
 void ScreenController::splash_setup() {
-  // Every chip lives in this file: one that is there but out of reach stops the start rather than
-  // being played over from a fresh balance that would vanish with the run.
-  profile_ = std::make_unique<KeyValueStore>(*ports_.store_files, kProfileStore, KeyValueStore::IfCannotOpen::Refuse);
-  wallet_.use_profile(*profile_);
+  open_profile();
   run = RunState{};
   timers().create("tim_for_timer_chips", 2200, 1);
   timers().create("tim_timer", 1000, 2400);
   timers().create("tim_initial", 2500, 1);
-  profile_->set_default("sound", 1);
-  profile_->set_default("sound_check", 1);
-  run.sound_var = static_cast<int>(profile_->number("sound").value_or(0));
+  profile().set_default("sound", 1);
+  profile().set_default("sound_check", 1);
+  run.sound_var = static_cast<int>(profile().number("sound").value_or(0));
   engine::Timer& initial = timers().get("tim_initial");
   initial.on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
   initial.restart();
@@ -126,17 +119,17 @@ void ScreenController::title_setup() {
   timers().create("tim_big_nothing_reset", 3000, 1);
   timers().create("tim_rot_shuffl_card", 250, 1);
   table_->reset_hand_state();
-  free_chips_->coins_blink_win_var = 0;
-  game_services_->net_connection_var = false;
-  rate_prompt_->rate_count = services::kStars;
+  run.coins_blink_win_var = 0;
+  game_services_->forget_connection();
+  rate_prompt_->reset_stars();
   // The eleven sound objects are made from their resources by the sound board on each play.
-  profile_->set_default("score", 500);
-  profile_->set_default("levels_var", 0);
-  profile_->set_default("levels_between_var", 0);
-  sounds_.effect("start_sound", run.sound_var);
-  profile_->set_default("facebook_connected", 0);
-  profile_->set_default("invite_rewards", 0);
-  profile_->set_default("google_play_connection_var", 0);
+  profile().set_default("score", 500);
+  profile().set_default("levels_var", 0);
+  profile().set_default("levels_between_var", 0);
+  sounds().effect("start_sound", run.sound_var);
+  profile().set_default("facebook_connected", 0);
+  profile().set_default("invite_rewards", 0);
+  profile().set_default("google_play_connection_var", 0);
   engine::Stage& title = stage(Screen::Title);
   title.get("login").on_tap.attach("login_function", [this](auto&) { login_function(); });
   display_toggle_fn1();
@@ -158,10 +151,10 @@ void ScreenController::close_game_fn() {
   quit();
 }
 
-void ScreenController::display_toggle_fn1() { ports_.host->enter_full_screen(); }
+void ScreenController::display_toggle_fn1() { ports().host->enter_full_screen(); }
 
 void ScreenController::attach_key_handler() {
-  input_.on_key_down.attach("test_fn", [this](engine::KeyEvent& event) { test_fn(event); });
+  input().on_key_down.attach("test_fn", [this](engine::KeyEvent& event) { test_fn(event); });
 }
 
 void ScreenController::test_fn(engine::KeyEvent& event) {
@@ -185,7 +178,7 @@ void ScreenController::you_want_yes_function() {
 
 void ScreenController::quit() {
   quit_ = true;
-  ports_.host->quit();
+  ports().host->quit();
 }
 
 void ScreenController::arm_exit_dialog(engine::Stage& s) {
@@ -230,7 +223,7 @@ void ScreenController::stop_lobby_reward_timers() {
 }
 
 void ScreenController::leave_lobby_for_table(Screen table) {
-  sounds_.stop_all();
+  sounds().stop_all();
   click();
   tweens().cancel_all();
   stop_lobby_reward_timers();
@@ -242,7 +235,7 @@ void ScreenController::leave_lobby_for_table(Screen table) {
 void ScreenController::back_button1_function() {
   // The click starts and is cut off by the stop in the same step.
   click();
-  sounds_.stop_all();
+  sounds().stop_all();
   tweens().cancel_all();
   daily_wheel_->leave_lobby();
   stop_lobby_reward_timers();
@@ -252,9 +245,33 @@ void ScreenController::back_button1_function() {
 
 // --- tables
 
+void ScreenController::table_setup(Screen s) {
+  engine::Stage& table = stage(s);
+  table_->enter(s);                             // 1
+  sound_system_->start_music_if_on();           // 2
+  table_->setup_hand_area();                    // 3 to 9
+  arm_exit_dialog(table);                       // 10
+  table_->setup_balance();                      // 11 to 13
+  sound_system_->setup_table_switches(table);   // 14
+  table_->setup_cards_and_bet();                // 15 to 17
+  interstitials_->setup_table();                // 18
+  table_->setup_hand_taps();                    // 19 to 21
+  attach_key_handler();                         // 22
+  game_services_->setup_table();                // 23
+  table_->setup_chips_taps();                   // 24
+  free_chips_->setup_table_panel();             // 25
+  rate_prompt_->setup_table();                  // 26
+  facebook_->setup_table();                     // 27
+  sound_system_->attach_activation_handlers();  // 28
+  video_->setup_table();                        // 29
+  use_single_touch_points();
+  reminders_->reschedule_reminders();  // 30
+  table_->setup_hints();
+}
+
 void ScreenController::leave_table_for_lobby() {
-  sounds_.stop_all();
-  sounds_.effect("com_back", run.sound_var);
+  sounds().stop_all();
+  sounds().effect("com_back", run.sound_var);
   tweens().cancel_all();
   interstitials_->leave_table();
   table_->stop_hand_and_double_up_timers();
@@ -265,13 +282,13 @@ void ScreenController::leave_table_for_lobby() {
 nlohmann::json ScreenController::dump_fields() const {
   nlohmann::json fields = nlohmann::json::object();
   run.dump(fields);
-  wallet_.dump(fields);
+  wallet().dump(fields);
   for (const Component* component : std::initializer_list<const Component*>{
            table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
            video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {
     component->dump(fields);
   }
-  fields["single_touch_points"] = single_touch_points_;
+  fields["single_touch_points"] = single_touch_points();
   return fields;
 }
 

@@ -1,21 +1,12 @@
-// The screen controller: owns the six screens, the engine objects, the profile store, the run state
-// and one component per feature; runs each screen's set-up on every entry and every move between them.
+// The shell: owns the game context and one component per feature, runs each screen's set-up in its
+// documented order on every entry, and hands the features the links through which they reach each
+// other. Front-ends (desktop, headless driver, tests) drive the game through it.
 #pragma once
 
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 
-#include "app/config.h"
-#include "app/key_value_store.h"
-#include "app/ports.h"
-#include "app/run_state.h"
-#include "app/screen.h"
-#include "app/sound_board.h"
-#include "app/stages.h"
-#include "app/wallet.h"
-#include "engine/event_loop.h"
-#include "engine/input.h"
+#include "app/game_context.h"
 
 namespace brightdraw::bonus {
 class FreeChipsCountdown;
@@ -38,9 +29,7 @@ namespace brightdraw::app {
 class SoundSystem;
 class HelpPage;
 
-inline constexpr const char* kProfileStore = "brindlecove1111";
-
-class ScreenController {
+class ScreenController final : private GameContext, private ScreenFlowLink {
  public:
   ScreenController(engine::EventLoop& loop, Ports ports, Config config);
   ~ScreenController();
@@ -50,28 +39,25 @@ class ScreenController {
   // The app starts: the splash screen and its set-up.
   void start();
 
-  // --- what every feature reaches through the controller
-  engine::EventLoop& loop() { return loop_; }
-  engine::TimerRegistry& timers() { return loop_.timers(); }
-  engine::Tweens& tweens() { return loop_.tweens(); }
-  engine::Input& input() { return input_; }
-  Stages& stages() { return stages_; }
-  engine::Stage& stage(Screen s) { return stages_.of(s); }
-  engine::Stage& current_stage() { return stages_.of(screen_); }
-  [[nodiscard]] Screen screen() const { return screen_; }
-  [[nodiscard]] bool table_showing() const { return is_table(screen_); }
-  KeyValueStore& profile() { return *profile_; }
-  [[nodiscard]] bool profile_open() const { return profile_ != nullptr; }
-  SoundBoard& sounds() { return sounds_; }
-  Ports& ports() { return ports_; }
-  [[nodiscard]] const Config& config() const { return config_; }
-  // The click rule: the click effect, if the sound is on.
-  void click();
-  // `go_back_position`: closes a table's chips pull-down (a no-op until the table has one).
-  void close_chips_pull_down();
-
-  RunState run;
-  Wallet& wallet() { return wallet_; }
+  // --- what the front-ends read and drive; the features are handed the whole context
+  GameContext& context() { return *this; }
+  using GameContext::click;
+  using GameContext::config;
+  using GameContext::current_stage;
+  using GameContext::input;
+  using GameContext::loop;
+  using GameContext::ports;
+  using GameContext::profile;
+  using GameContext::profile_open;
+  using GameContext::run;
+  using GameContext::screen;
+  using GameContext::sounds;
+  using GameContext::stage;
+  using GameContext::stages;
+  using GameContext::table_showing;
+  using GameContext::timers;
+  using GameContext::tweens;
+  using GameContext::wallet;
 
   SoundSystem& sound_system() { return *sound_system_; }
   HelpPage& help_page() { return *help_page_; }
@@ -103,37 +89,26 @@ class ScreenController {
   void deuces_wild_function() { leave_lobby_for_table(Screen::DeucesWild); }
   void back_button1_function();
   // A table's back button: the shared steps of leaving a table for the lobby.
-  void leave_table_for_lobby();
+  void leave_table_for_lobby() override;
 
-  // `you_want` with `yes` and `no` hidden and armed again, and `test_fn` on the keys (lobby and tables).
-  void arm_exit_dialog(engine::Stage& stage);
-  void attach_key_handler();
-  // Touch input as single touch points (a finger acts as one pointer).
-  void use_single_touch_points() { single_touch_points_ = true; }
-
-  // Every field of the controller and its components under their names.
+  // Every field of the shell and its components under their names.
   [[nodiscard]] nlohmann::json dump_fields() const;
 
  private:
   void splash_setup();
   void title_setup();
   void lobby_setup();
+  void table_setup(Screen table);
+  // `you_want` with `yes` and `no` hidden and armed again (lobby and tables).
+  void arm_exit_dialog(engine::Stage& stage);
+  // `test_fn` on the keys.
+  void attach_key_handler();
   void leave_lobby_for_table(Screen table);
   void stop_lobby_reward_timers();
   void stop_and_detach(const char* timer_name);
   void quit();
 
-  engine::EventLoop& loop_;
-  Ports ports_;
-  Config config_;
-  engine::Input input_;
-  Stages stages_;
-  SoundBoard sounds_;
-  Screen screen_ = Screen::Splash;
-  std::unique_ptr<KeyValueStore> profile_;
-  Wallet wallet_;
   bool quit_ = false;
-  bool single_touch_points_ = false;
 
   std::unique_ptr<SoundSystem> sound_system_;
   std::unique_ptr<HelpPage> help_page_;

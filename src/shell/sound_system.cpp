@@ -1,8 +1,8 @@
 // Sound switch and lifecycle rules. The switch buttons are left alone by the lifecycle handlers: they
 // keep showing the state from before a deactivation, which the activation restores.
-#include "app/sound_system.h"
+#include "shell/sound_system.h"
 
-#include "app/screen_controller.h"
+#include "app/game_context.h"
 
 namespace brightdraw::app {
 

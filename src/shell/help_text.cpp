@@ -1,5 +1,5 @@
 // The help text; the pay tables are written from the machines' own tables so they never disagree.
-#include "app/help_text.h"
+#include "shell/help_text.h"
 
 #include <algorithm>
 #include <span>
@@ -66,11 +66,15 @@ std::string build() {
   std::string out(kHowToPlay);
   add_pay_table(out, "JACKS OR BETTER (lowest win: a pair of jacks or better)", rules::pat_arr);
   out += '\n';
-  add_pay_table(out, "JOKERS WILD (a joker joins the deck and stands for any card;\n"
-                     "lowest win: a pair of kings or better)", rules::pat_arr_1);
+  add_pay_table(out,
+                "JOKERS WILD (a joker joins the deck and stands for any card;\n"
+                "lowest win: a pair of kings or better)",
+                rules::pat_arr_1);
   out += '\n';
-  add_pay_table(out, "DEUCES WILD (the four twos stand for any card;\n"
-                     "lowest win: three of a kind)", rules::pat_arr_2);
+  add_pay_table(out,
+                "DEUCES WILD (the four twos stand for any card;\n"
+                "lowest win: three of a kind)",
+                rules::pat_arr_2);
   out += '\n';
   out += kDoubleUpAndFreeChips;
   return out;

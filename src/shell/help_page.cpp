@@ -1,9 +1,9 @@
 // The help page's layout on the lobby, its lobby set-up and its open and close.
-#include "app/help_page.h"
+#include "shell/help_page.h"
 
-#include "app/help_text.h"
+#include "app/game_context.h"
 #include "app/popup_tweens.h"
-#include "app/screen_controller.h"
+#include "shell/help_text.h"
 
 namespace brightdraw::app {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/component.h"
 #include "Txt/scrl_txt.h"
+#include "app/component.h"
 
 namespace brightdraw::app {
 

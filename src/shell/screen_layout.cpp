@@ -1,5 +1,5 @@
 // Places in design coordinates (1280 x 720) of the splash, title and lobby elements.
-#include "app/screen_layout.h"
+#include "shell/screen_layout.h"
 
 namespace brightdraw::app {
 
