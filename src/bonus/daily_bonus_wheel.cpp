@@ -42,6 +42,13 @@ bool boxes_overlap(const engine::Element& a, const engine::Element& b) {
 
 }  // namespace
 
+DailyBonusWheel::DailyBonusWheel(app::GameContext& game)
+    : Component(game), coins_timer_(game.timers().handle(kDailyBonusCoinsTimer)) {}
+
+void DailyBonusWheel::create_lobby_timer() { game_.timers().create(kDailyBonusCoinsTimer, 2200, 1); }
+
+void DailyBonusWheel::stop_lobby_timer() { coins_timer_.stop_and_clear(); }
+
 void DailyBonusWheel::build_stage(app::Stages& stages) {
   engine::Stage& lobby = stages.of(Screen::Lobby);
   // Only the page's buttons take touches: the lobby stays usable around them while the wheel shows.
@@ -98,8 +105,7 @@ void DailyBonusWheel::setup_lobby() {
   f1 = 0;
   f2 = 0;
   page.get("spin_page").visible = false;
-  game_.timers().get("tim_daily_bonus_coins").on_tick.attach("tim_daily_bonus_coins_function",
-                                                             [this] { tim_daily_bonus_coins_function(); });
+  coins_timer_->on_tick.attach("tim_daily_bonus_coins_function", [this] { tim_daily_bonus_coins_function(); });
   coins_at_rest(page.get("coins_spin"));
   check_daily_bonus_rewards();
   if (game_.profile().number("check_daily_bonus") == 1) get_howmuch_bonus();
@@ -164,7 +170,7 @@ void DailyBonusWheel::rotate_fn() {
   engine::Element& coins = page.get("coins_spin");
   coins.visible = true;
   coins.play_from(1);
-  game_.timers().get("tim_daily_bonus_coins").restart();
+  coins_timer_->restart();
 }
 
 void DailyBonusWheel::stop_turning() { game_.loop().on_frame.detach("rotate_fn"); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/component.h"
+#include "engine/timer.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -12,13 +13,19 @@ class Stage;
 
 namespace brightdraw::bonus {
 
+// Hides the wheel's coin shower a while after a prize; made afresh by every lobby set-up.
+inline constexpr const char* kDailyBonusCoinsTimer = "tim_daily_bonus_coins";
+
 class DailyBonusWheel final : public app::Component {
  public:
-  using Component::Component;
+  explicit DailyBonusWheel(app::GameContext& game);
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
 
+  // Lobby set-up: `tim_daily_bonus_coins` made afresh; leaving the lobby stops it and drops its handler.
+  void create_lobby_timer();
+  void stop_lobby_timer();
   // Lobby set-up: the wheel sound, the page hidden, the day rule and the pop-up when a spin is owed.
   void setup_lobby();
   // Leaving the lobby: the spin step detached, so a spin in progress pays nothing.
@@ -36,6 +43,7 @@ class DailyBonusWheel final : public app::Component {
 
  private:
   engine::Stage& lobby();
+  engine::TimerHandle coins_timer_;
   void set_rotation(double degrees);
   void stop_turning();
 

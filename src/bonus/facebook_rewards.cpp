@@ -26,7 +26,21 @@ void on_tap(engine::Stage& stage, const char* element, const char* name, Handler
 
 }  // namespace
 
+FacebookRewards::FacebookRewards(app::GameContext& game)
+    : Component(game),
+      share_timer_(game.timers().handle(kShareCoinsTimer)),
+      invite_timer_(game.timers().handle(kInviteCoinsTimer)) {}
+
 FacebookRewards::~FacebookRewards() = default;
+
+void FacebookRewards::create_lobby_timers() {
+  for (const char* name : {kShareCoinsTimer, kInviteCoinsTimer}) game_.timers().create(name, 2200, 1);
+}
+
+void FacebookRewards::stop_lobby_timers() {
+  share_timer_.stop_and_clear();
+  invite_timer_.stop_and_clear();
+}
 
 void FacebookRewards::build_stage(app::Stages& stages) { build_free_chips_page(stages); }
 
@@ -51,12 +65,12 @@ void FacebookRewards::setup_lobby() {
   arm_page_buttons(lobby);
   check_daily_rewards();
 
-  game_.timers().get("tim_share_coins").on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
+  share_timer_->on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
   coins_at_rest(lobby.get("coins_for_claim_for_share"));
   lobby.get("faceboookshare_freechips").visible = false;
   lobby.get("no_faceboookshare_freechips").visible = false;
 
-  game_.timers().get("tim_invite_coins").on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  invite_timer_->on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
   coins_at_rest(lobby.get("coins_for_claim_for_invite"));
   lobby.get("faceboookinvite_freechips").visible = false;
 }
@@ -99,8 +113,8 @@ void FacebookRewards::free_chips_page_come_fun() {
 }
 
 void FacebookRewards::attach_timer_handlers() {
-  game_.timers().get("tim_share_coins").on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
-  game_.timers().get("tim_invite_coins").on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  share_timer_->on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
+  invite_timer_->on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
   game_.links.video_timer->attach_timer_handler();
 }
 
@@ -192,7 +206,7 @@ void FacebookRewards::got_chips_by_share_on_facebook() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
   // An earlier claim's timer would hide this new offer before it could be claimed.
-  game_.timers().get("tim_share_coins").stop();
+  share_timer_->stop();
   coins_at_rest(stage->get("coins_for_claim_for_share"));
   app::pop_up(game_.tweens(), stage->get("faceboookshare_freechips"));
   on_tap(*stage, "claim_1", "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
@@ -206,7 +220,7 @@ void FacebookRewards::faceboookshare_freechips_claim_fun() {
   check_daily_rewards();
   profile.set("share_number", profile.number("share_number").value_or(0) + 1);  // saved by the credit's write
   credit_reward(game_, kShareReward);
-  game_.timers().get("tim_share_coins").restart();
+  share_timer_->restart();
   coins_shown(stage.get("coins_for_claim_for_share"));
   stage.get("claim_1").on_tap.detach("faceboookshare_freechips_claim_fun");
 }
@@ -300,7 +314,7 @@ void FacebookRewards::faceboookinvite_freechips_claim_fun() {
   const std::int64_t friends = profile.number("invite_rewards").value_or(0);
   profile.set("invite_rewards", 0);  // goes to the disk with the credit's write
   credit_reward(game_, app::saturating_multiply(kInviteReward, friends));
-  game_.timers().get("tim_invite_coins").restart();
+  invite_timer_->restart();
   coins_shown(stage.get("coins_for_claim_for_invite"));
   stage.get("claim_2").on_tap.detach("faceboookinvite_freechips_claim_fun");
 }

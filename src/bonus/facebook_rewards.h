@@ -10,6 +10,7 @@
 
 #include "app/component.h"
 #include "app/key_value_store.h"
+#include "engine/timer.h"
 #include "platform/facebook.h"
 
 namespace brightdraw::engine {
@@ -26,14 +27,22 @@ inline constexpr std::int64_t kRewardedSharesPerDay = 20;
 // "invite_rewards" that may still be on the invite list on the disk; they are taken off it next.
 inline constexpr const char* kCountedInvites = "invite_rewards_counted";
 
+// Hide the share and invite claims' coins a while after a claim; made afresh by every lobby set-up.
+inline constexpr const char* kShareCoinsTimer = "tim_share_coins";
+inline constexpr const char* kInviteCoinsTimer = "tim_invite_coins";
+
 class FacebookRewards final : public app::Component {
  public:
-  using Component::Component;
+  explicit FacebookRewards(app::GameContext& game);
   ~FacebookRewards() override;
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
 
+  // Lobby set-up: the share and invite timers made afresh; leaving the lobby stops them and drops
+  // their handlers.
+  void create_lobby_timers();
+  void stop_lobby_timers();
   void setup_lobby();  // lobby set-up: the page hidden and wired, the invite store opened
   void setup_table();  // table set-up: the page hidden and its buttons armed
 
@@ -72,6 +81,8 @@ class FacebookRewards final : public app::Component {
 
  private:
   platform::Facebook& client();
+  engine::TimerHandle share_timer_;
+  engine::TimerHandle invite_timer_;
   void open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&));
   void arm_page_buttons(engine::Stage& stage);
   void show_logout(bool shown);

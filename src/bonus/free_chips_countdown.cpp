@@ -25,6 +25,16 @@ std::string clock_text(int seconds_left) {
   return text;
 }
 
+FreeChipsCountdown::FreeChipsCountdown(app::GameContext& game)
+    : Component(game),
+      countdown_timer_(game.timers().handle(kCountdownTimer)),
+      claim_coins_timer_(game.timers().handle(kClaimCoinsTimer)) {}
+
+void FreeChipsCountdown::create_timers() {
+  game_.timers().create(kClaimCoinsTimer, 2200, 1);
+  game_.timers().create(kCountdownTimer, 1000, kCountdownSeconds);
+}
+
 void FreeChipsCountdown::build_stage(app::Stages& stages) {
   for (Screen s : kTables) {
     engine::Stage& table = stages.of(s);
@@ -51,7 +61,7 @@ void FreeChipsCountdown::start_freechips_timer() {
   if (run.tim_count_working != 0) return;
   run.timer_var_1 = kCountdownSeconds;
   run.timer_var = 0;
-  engine::Timer& ticker = game_.timers().get("tim_timer");
+  engine::Timer& ticker = countdown_timer_.get();
   ticker.restart();
   ticker.on_tick.attach("timer_function", [this] { timer_function(); });
   ticker.on_complete.attach("tim_timer_complete_function", [this] { tim_timer_complete_function(); });
@@ -92,8 +102,7 @@ void FreeChipsCountdown::arm_claim(engine::Stage& table) {
 
 void FreeChipsCountdown::setup_table_panel() {
   engine::Stage& table = game_.current_stage();
-  game_.timers().get("tim_for_timer_chips").on_tick.attach("tim_for_timer_chips_function",
-                                                           [this] { tim_for_timer_chips_function(); });
+  claim_coins_timer_->on_tick.attach("tim_for_timer_chips_function", [this] { tim_for_timer_chips_function(); });
   coins_at_rest(table.get("super_coins"));
   // The box comes back as laid out; only ticks write the time.
   table.get("timer_txt").text = kClockInitialText;
@@ -120,7 +129,7 @@ void FreeChipsCountdown::timer_freechips_claim_fun() {
   if (game_.run.tim_count_working == 0) start_freechips_timer();
   coins_shown(table.get("super_coins"));
   claim_stage_ = &table;
-  game_.timers().get("tim_for_timer_chips").restart();
+  claim_coins_timer_->restart();
   table.get("claim").on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/component.h"
 #include "app/feature_links.h"
+#include "engine/timer.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -19,6 +20,9 @@ inline constexpr int kCountdownSeconds = 2400;
 inline constexpr std::int64_t kFreeChipsReward = 100;
 // What the clock box shows on each table entry until the next tick writes the time.
 inline constexpr const char* kClockInitialText = "00 : -- : --";
+// The countdown's second ticks and the claim's coin shower; made afresh by the splash set-up.
+inline constexpr const char* kCountdownTimer = "tim_timer";
+inline constexpr const char* kClaimCoinsTimer = "tim_for_timer_chips";
 // The clock's message box on each table.
 inline constexpr const char* kTimerMsgbox = "timer_msgbox";
 
@@ -27,10 +31,11 @@ inline constexpr const char* kTimerMsgbox = "timer_msgbox";
 
 class FreeChipsCountdown final : public app::Component, public app::CountdownBoxLink {
  public:
-  using Component::Component;
+  explicit FreeChipsCountdown(app::GameContext& game);
 
   void build_stage(app::Stages& stages) override;
 
+  void create_timers();  // splash set-up
   // Starts a new countdown unless one runs (splash set-up and the claim).
   void start_freechips_timer();
   // Table set-up: the countdown panel's first state, the waiting panel popped up if it ended.
@@ -47,6 +52,8 @@ class FreeChipsCountdown final : public app::Component, public app::CountdownBox
   void hide_message_box(engine::Stage& table) override;
 
  private:
+  engine::TimerHandle countdown_timer_;
+  engine::TimerHandle claim_coins_timer_;
   void arm_claim(engine::Stage& table);
   // The table of the last claim, whose coin shower `tim_for_timer_chips` ends even after leaving it.
   engine::Stage* claim_stage_ = nullptr;

@@ -13,12 +13,19 @@
 
 namespace brightdraw::bonus {
 
+VideoRewards::VideoRewards(app::GameContext& game)
+    : Component(game), coins_timer_(game.timers().handle(kVideoCoinsTimer)) {}
+
 platform::RewardedVideo& VideoRewards::client() { return *game_.ports().video; }
+
+void VideoRewards::create_lobby_timer() { game_.timers().create(kVideoCoinsTimer, 2200, 1); }
+
+void VideoRewards::stop_lobby_timer() { coins_timer_.stop_and_clear(); }
 
 void VideoRewards::setup_lobby() {
   engine::Stage& lobby = game_.stage(app::Screen::Lobby);
   configure_video_client();
-  attach_timer_handler();  // the controller has just made `tim_video_coins` afresh
+  attach_timer_handler();  // the lobby set-up has just made `tim_video_coins` afresh
   arm_button_and_panel(lobby);
 }
 
@@ -36,7 +43,7 @@ void VideoRewards::arm_button_and_panel(engine::Stage& stage) {
 }
 
 void VideoRewards::attach_timer_handler() {
-  game_.timers().get("tim_video_coins").on_tick.attach("tim_video_coins_function", [this] { tim_video_coins_function(); });
+  coins_timer_->on_tick.attach("tim_video_coins_function", [this] { tim_video_coins_function(); });
 }
 
 void VideoRewards::configure_video_client() {
@@ -86,7 +93,7 @@ void VideoRewards::video_freechips_claim_fun() {
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   credit_reward(game_, kVideoReward);  // whatever amount the network announced
-  game_.timers().get("tim_video_coins").restart();
+  coins_timer_->restart();
   coins_shown(stage.get("coins_for_claim_for_video"));
   stage.get("claim_6").on_tap.detach("video_freechips_claim_fun");
 }

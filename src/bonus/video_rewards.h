@@ -8,6 +8,7 @@
 
 #include "app/component.h"
 #include "app/feature_links.h"
+#include "engine/timer.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -20,13 +21,18 @@ namespace brightdraw::bonus {
 
 inline constexpr std::int64_t kVideoReward = 75;
 inline constexpr const char* kVideoAppVersion = "1.0";
+// Hides the video claim's coins a while after a claim; made afresh by every lobby set-up.
+inline constexpr const char* kVideoCoinsTimer = "tim_video_coins";
 
 class VideoRewards final : public app::Component, public app::VideoTimerLink {
  public:
-  using Component::Component;
+  explicit VideoRewards(app::GameContext& game);
 
   void dump(nlohmann::json& fields) const override;
 
+  // Lobby set-up: `tim_video_coins` made afresh; leaving the lobby stops it and drops its handler.
+  void create_lobby_timer();
+  void stop_lobby_timer();
   void setup_lobby();
   void setup_table();
   // Opening the free-chips page attaches `tim_video_coins_function` again.
@@ -50,6 +56,7 @@ class VideoRewards final : public app::Component, public app::VideoTimerLink {
 
  private:
   platform::RewardedVideo& client();
+  engine::TimerHandle coins_timer_;
   void arm_button_and_panel(engine::Stage& stage);
 
   std::string cur_app_id_;

@@ -40,14 +40,29 @@ void Timer::fire() {
 Timer& TimerRegistry::create(const std::string& name, Millis delay, int repeat) {
   auto timer = std::make_shared<Timer>(name, delay, repeat);
   timer->registry_ = this;
-  auto [it, inserted] = timers_.insert_or_assign(name, timer);
-  if (inserted) creation_order_.push_back(name);
-  return *it->second;
+  std::shared_ptr<Timer>& slot = timers_[name];
+  if (!slot) creation_order_.push_back(name);  // a timer once created is only ever replaced
+  slot = timer;
+  return *slot;
 }
 
 Timer* TimerRegistry::find(const std::string& name) {
   auto it = timers_.find(name);
   return it == timers_.end() ? nullptr : it->second.get();
+}
+
+TimerHandle TimerRegistry::handle(const std::string& name) { return TimerHandle(&timers_[name]); }
+
+void TimerHandle::stop_and_clear() const {
+  if (Timer* timer = find()) {
+    timer->stop();
+    timer->on_tick.clear();
+  }
+}
+
+Timer& TimerHandle::get() const {
+  if (!*slot_) throw std::out_of_range("a timer handle used before its timer was created");
+  return **slot_;
 }
 
 Timer& TimerRegistry::get(const std::string& name) {
@@ -59,7 +74,7 @@ Timer& TimerRegistry::get(const std::string& name) {
 std::optional<Millis> TimerRegistry::next_due() const {
   std::optional<Millis> best;
   for (const auto& [name, timer] : timers_) {
-    if (timer->running_ && (!best || timer->due_ < *best)) best = timer->due_;
+    if (timer && timer->running_ && (!best || timer->due_ < *best)) best = timer->due_;
   }
   return best;
 }
@@ -67,7 +82,7 @@ std::optional<Millis> TimerRegistry::next_due() const {
 bool TimerRegistry::fire_next_due(Millis until) {
   std::shared_ptr<Timer> chosen;
   for (const auto& [name, timer] : timers_) {
-    if (!timer->running_ || timer->due_ > until) continue;
+    if (!timer || !timer->running_ || timer->due_ > until) continue;
     if (!chosen || timer->due_ < chosen->due_ || (timer->due_ == chosen->due_ && timer->order_ < chosen->order_)) {
       chosen = timer;
     }

@@ -53,6 +53,23 @@ class Timer {
   TimerRegistry* registry_ = nullptr;
 };
 
+// A timer followed by its name through every creation afresh: it always reaches the timer that
+// carries the name now (or none before the first creation), so a component keeps one handle instead
+// of looking the name up again, and never holds a timer that was dropped.
+class TimerHandle {
+ public:
+  [[nodiscard]] Timer* find() const { return slot_->get(); }
+  [[nodiscard]] Timer& get() const;  // throws std::out_of_range before the first creation
+  Timer* operator->() const { return &get(); }
+  // Stops the timer, if there is one, and drops its tick handlers.
+  void stop_and_clear() const;
+
+ private:
+  friend class TimerRegistry;
+  explicit TimerHandle(const std::shared_ptr<Timer>* slot) : slot_(slot) {}
+  const std::shared_ptr<Timer>* slot_;  // a node of the registry's map: it stays where it is
+};
+
 class TimerRegistry {
  public:
   explicit TimerRegistry(const Millis& clock) : clock_(clock) {}
@@ -61,6 +78,8 @@ class TimerRegistry {
   Timer& create(const std::string& name, Millis delay, int repeat);
   [[nodiscard]] Timer* find(const std::string& name);
   [[nodiscard]] Timer& get(const std::string& name);  // throws std::out_of_range when absent
+  // The handle of the name, valid for the registry's life, whether or not the timer exists yet.
+  [[nodiscard]] TimerHandle handle(const std::string& name);
 
   // The running timer due first (ties: earliest start), if any.
   [[nodiscard]] std::optional<Millis> next_due() const;
@@ -73,6 +92,7 @@ class TimerRegistry {
   friend class Timer;
   const Millis& clock_;
   std::uint64_t next_order_ = 1;
+  // A name that only has a handle so far maps to an empty pointer.
   std::map<std::string, std::shared_ptr<Timer>> timers_;
   std::vector<std::string> creation_order_;
 };

@@ -8,9 +8,12 @@
 namespace brightdraw::services {
 
 namespace {
-constexpr const char* kTimer = "full_mob_tim";
 constexpr const char* kTick = "full_mob_tim_fn";
 }  // namespace
+
+Interstitials::Interstitials(app::GameContext& game) : Component(game), timer_(game.timers().handle(kFullMobTimer)) {}
+
+void Interstitials::create_timer() { game_.timers().create(kFullMobTimer, 420000, 1); }
 
 void Interstitials::setup_lobby() {
   ad_unit_id = game_.config().interstitial_ad_unit;
@@ -18,14 +21,14 @@ void Interstitials::setup_lobby() {
 }
 
 void Interstitials::setup_table() {
-  engine::Timer& timer = game_.timers().get(kTimer);
+  engine::Timer& timer = timer_.get();
   timer.reset();
   timer.start();
   timer.on_tick.attach(kTick, [this] { full_mob_tim_fn(); });
 }
 
 void Interstitials::leave_table() {
-  engine::Timer* timer = game_.timers().find(kTimer);
+  engine::Timer* timer = timer_.find();
   if (timer && timer->running()) {
     timer->stop();
     timer->on_tick.detach(kTick);
@@ -34,7 +37,7 @@ void Interstitials::leave_table() {
 
 void Interstitials::full_mob_tim_fn() {
   addmob_function();
-  engine::Timer& timer = game_.timers().get(kTimer);
+  engine::Timer& timer = timer_.get();
   timer.stop();
   timer.on_tick.detach(kTick);
   timer.reset();

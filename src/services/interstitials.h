@@ -12,13 +12,17 @@ namespace brightdraw::services {
 
 inline constexpr engine::Millis kAdvertPeriod = 420000;
 
+// The tables' advert timer, made afresh by every title set-up.
+inline constexpr const char* kFullMobTimer = "full_mob_tim";
+
 class Interstitials final : public app::Component {
  public:
-  using Component::Component;
+  explicit Interstitials(app::GameContext& game);
 
   void dump(nlohmann::json& fields) const override;
 
-  void setup_lobby();  // the ad unit from configuration, `advt_loaded` cleared
+  void create_timer();  // title set-up
+  void setup_lobby();   // the ad unit from configuration, `advt_loaded` cleared
   void setup_table();  // `full_mob_tim` reset, started and its handler armed
   void leave_table();  // `full_mob_tim` stopped and its handler disarmed
 
@@ -28,6 +32,9 @@ class Interstitials final : public app::Component {
 
   bool advt_loaded = false;
   std::string ad_unit_id;
+
+ private:
+  engine::TimerHandle timer_;
 };
 
 }  // namespace brightdraw::services

@@ -17,15 +17,9 @@
 
 namespace brightdraw::app {
 
-namespace {
-
-// The timers that the lobby creates for its reward panels; leaving the lobby stops them.
-constexpr const char* kLobbyRewardTimers[] = {"tim_share_coins", "tim_invite_coins", "tim_video_coins"};
-
-}  // namespace
-
 ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config config)
     : GameContext(loop, ports, std::move(config)),
+      initial_timer_(timers().handle(kInitialTimer)),
       sound_system_(std::make_unique<SoundSystem>(context())),
       help_page_(std::make_unique<HelpPage>(context())),
       table_(std::make_unique<table::TableScreen>(context())),
@@ -84,15 +78,13 @@ void ScreenController::go_to(Screen s) {
 void ScreenController::splash_setup() {
   open_profile();
   run = RunState{};
-  timers().create("tim_for_timer_chips", 2200, 1);
-  timers().create("tim_timer", 1000, 2400);
-  timers().create("tim_initial", 2500, 1);
+  free_chips_->create_timers();
+  timers().create(kInitialTimer, 2500, 1);
   profile().set_default("sound", 1);
   profile().set_default("sound_check", 1);
   run.sound_var = static_cast<int>(profile().number("sound").value_or(0));
-  engine::Timer& initial = timers().get("tim_initial");
-  initial.on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
-  initial.restart();
+  initial_timer_->on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
+  initial_timer_->restart();
   free_chips_->start_freechips_timer();
   sound_system_->attach_activation_handlers();
   reminders_->set_codes();
@@ -100,24 +92,16 @@ void ScreenController::splash_setup() {
 }
 
 void ScreenController::tim_initial_function() {
-  engine::Timer& initial = timers().get("tim_initial");
-  initial.stop();
-  initial.on_tick.detach("tim_initial_function");
+  initial_timer_->stop();
+  initial_timer_->on_tick.detach("tim_initial_function");
   go_to(Screen::Title);
 }
 
 // --- title
 
 void ScreenController::title_setup() {
-  timers().create("full_mob_tim", 420000, 1);
-  timers().create("deal_time1", 250, 1);
-  timers().create("reset_timer", 300, 1);
-  timers().create("tim_rot", 1, 1);
-  timers().create("tim_rot2", 250, 1);
-  timers().create("tim_collect", 1500, 1);
-  timers().create("tim_big_nothing", 1200, 1);
-  timers().create("tim_big_nothing_reset", 3000, 1);
-  timers().create("tim_rot_shuffl_card", 250, 1);
+  interstitials_->create_timer();
+  table_->create_hand_timers();
   table_->reset_hand_state();
   run.coins_blink_win_var = 0;
   game_services_->forget_connection();
@@ -201,25 +185,20 @@ void ScreenController::lobby_setup() {
   lobby.get("jokers_wild").on_tap.attach("jokers_wild_function", [this](auto&) { jokers_wild_function(); });
   lobby.get("deuces_wild").on_tap.attach("deuces_wild_function", [this](auto&) { deuces_wild_function(); });
   lobby.get("back_button1").on_tap.attach("back_button1_function", [this](auto&) { back_button1_function(); });
-  for (const char* name : kLobbyRewardTimers) timers().create(name, 2200, 1);
+  facebook_->create_lobby_timers();
+  video_->create_lobby_timer();
   facebook_->setup_lobby();
   video_->setup_lobby();
   use_single_touch_points();
-  timers().create("tim_daily_bonus_coins", 2200, 1);
+  daily_wheel_->create_lobby_timer();
   daily_wheel_->setup_lobby();
   help_page_->setup_lobby();
   reminders_->reschedule_reminders();
 }
 
-void ScreenController::stop_and_detach(const char* timer_name) {
-  if (engine::Timer* timer = timers().find(timer_name)) {
-    timer->stop();
-    timer->on_tick.clear();
-  }
-}
-
 void ScreenController::stop_lobby_reward_timers() {
-  for (const char* name : kLobbyRewardTimers) stop_and_detach(name);
+  facebook_->stop_lobby_timers();
+  video_->stop_lobby_timer();
 }
 
 void ScreenController::leave_lobby_for_table(Screen table) {
@@ -227,7 +206,7 @@ void ScreenController::leave_lobby_for_table(Screen table) {
   click();
   tweens().cancel_all();
   stop_lobby_reward_timers();
-  stop_and_detach("tim_daily_bonus_coins");
+  daily_wheel_->stop_lobby_timer();
   daily_wheel_->leave_lobby();
   go_to(table);
 }
@@ -239,7 +218,7 @@ void ScreenController::back_button1_function() {
   tweens().cancel_all();
   daily_wheel_->leave_lobby();
   stop_lobby_reward_timers();
-  stop_and_detach("tim_daily_bonus_coins");
+  daily_wheel_->stop_lobby_timer();
   go_to(Screen::Title);
 }
 

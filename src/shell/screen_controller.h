@@ -29,6 +29,8 @@ namespace brightdraw::app {
 class SoundSystem;
 class HelpPage;
 
+inline constexpr const char* kInitialTimer = "tim_initial";
+
 class ScreenController final : private GameContext, private ScreenFlowLink {
  public:
   ScreenController(engine::EventLoop& loop, Ports ports, Config config);
@@ -105,10 +107,10 @@ class ScreenController final : private GameContext, private ScreenFlowLink {
   void attach_key_handler();
   void leave_lobby_for_table(Screen table);
   void stop_lobby_reward_timers();
-  void stop_and_detach(const char* timer_name);
   void quit();
 
   bool quit_ = false;
+  engine::TimerHandle initial_timer_;  // the splash's pause before the title
 
   std::unique_ptr<SoundSystem> sound_system_;
   std::unique_ptr<HelpPage> help_page_;

@@ -93,7 +93,7 @@ void TableScreen::deal_click_fun() {
     run.winning_earned_temp = run.winning_earned;
     arm_deal(false);
     arm_bet_buttons(false);
-    restart_hand_timer("tim_rot", machine_->rot_dis_fn, &TableScreen::rot_dis_fn);
+    restart_hand_timer(turn_timer_, machine_->rot_dis_fn, &TableScreen::rot_dis_fn);
   } else {
     deal_fun();
   }

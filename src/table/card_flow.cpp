@@ -46,8 +46,9 @@ void TableScreen::clear_holds() {
 
 // The hand timers are shared by the three tables; each carries the handler of the table showing,
 // attached when it is started (attaching again changes nothing) and detached when the table is left.
-void TableScreen::restart_hand_timer(const char* timer, std::string_view handler, void (TableScreen::*fn)()) {
-  engine::Timer& t = game_.timers().get(timer);
+void TableScreen::restart_hand_timer(const engine::TimerHandle& timer, std::string_view handler,
+                                     void (TableScreen::*fn)()) {
+  engine::Timer& t = timer.get();
   t.on_tick.attach(std::string(handler), [this, fn] { (this->*fn)(); });
   t.restart();
 }
@@ -68,13 +69,13 @@ void TableScreen::deal_fun() {
     arm_deal(false);
     arm_slot_taps(false);
     clear_holds();
-    restart_hand_timer("deal_time1", machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+    restart_hand_timer(deal_timer_, machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
   } else {
     for (int i = 0; i < 5; ++i) {
       if (!hand_.hold[static_cast<std::size_t>(i)]) slot(i).hold(machine_->back_face);
     }
     arm_slot_taps(false);
-    restart_hand_timer("tim_rot2", machine_->rot_dis_fn2, &TableScreen::rot_dis_fn2);
+    restart_hand_timer(draw_timer_, machine_->rot_dis_fn2, &TableScreen::rot_dis_fn2);
   }
 }
 
@@ -115,7 +116,7 @@ void TableScreen::rot_dis_fn2() {
   hand_.count = 0;
   arm_deal(false);
   arm_slot_taps(false);
-  restart_hand_timer("deal_time1", machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+  restart_hand_timer(deal_timer_, machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
 }
 
 void TableScreen::draw_reveal() {
@@ -143,7 +144,7 @@ void TableScreen::draw_reveal() {
 
 void TableScreen::rot_dis_fn() {
   for (int i = 0; i < 5; ++i) slot(i).hold(machine_->back_face);
-  restart_hand_timer("reset_timer", machine_->reset_game_fn, &TableScreen::reset_game_fn);
+  restart_hand_timer(reset_timer_, machine_->reset_game_fn, &TableScreen::reset_game_fn);
 }
 
 void TableScreen::reset_game_fn() { deal_fun(); }

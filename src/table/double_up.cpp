@@ -2,6 +2,8 @@
 // opens; a wrong call takes W off again, a collect after n right calls adds W x 2^n - W.
 #include "table/double_up.h"
 
+#include <utility>
+
 #include "app/chip_arithmetic.h"
 #include "app/game_context.h"
 #include "table/deck.h"
@@ -21,16 +23,23 @@ namespace {
 constexpr engine::Millis kFlip = 300;
 constexpr int kDoubleUpDeck = 52;
 
-struct GameTimer {
-  const char* timer;
-  const char* handler;
-};
-// The three timers of a call; Collect and a lost game stop them all.
-constexpr GameTimer kGameTimers[] = {{"tim_big_nothing", "tim_big_nothing_fun"},
-                                     {"tim_big_nothing_reset", "tim_big_nothing_reset_fun"},
-                                     {"tim_rot_shuffl_card", "tim_rot_shuffl_card_fun"}};
-
 }  // namespace
+
+DoubleUp::DoubleUp(app::GameContext& game, TableScreen& table)
+    : game_(game),
+      table_(table),
+      collect_timer_(game.timers().handle(timer::kTimCollect)),
+      nothing_timer_(game.timers().handle(timer::kTimBigNothing)),
+      nothing_reset_timer_(game.timers().handle(timer::kTimBigNothingReset)),
+      shuffle_timer_(game.timers().handle(timer::kTimRotShufflCard)) {}
+
+void DoubleUp::create_timers() {
+  engine::TimerRegistry& timers = game_.timers();
+  timers.create(timer::kTimCollect, 1500, 1);
+  timers.create(timer::kTimBigNothing, 1200, 1);
+  timers.create(timer::kTimBigNothingReset, 3000, 1);
+  timers.create(timer::kTimRotShufflCard, 250, 1);
+}
 
 void DoubleUp::reset_state() {
   small_big_arr.clear();
@@ -62,10 +71,9 @@ void DoubleUp::setup_table(engine::Stage& stage) {
 }
 
 void DoubleUp::stop_timers() {
-  for (const GameTimer& t : kGameTimers) {
-    if (engine::Timer* timer = game_.timers().find(t.timer)) timer->stop();
+  for (const engine::TimerHandle* handle : {&nothing_timer_, &nothing_reset_timer_, &shuffle_timer_, &collect_timer_}) {
+    if (engine::Timer* timer = handle->find()) timer->stop();
   }
-  if (engine::Timer* timer = game_.timers().find("tim_collect")) timer->stop();
 }
 
 void DoubleUp::arm_calls(bool armed) {
@@ -81,17 +89,22 @@ void DoubleUp::arm_calls(bool armed) {
   }
 }
 
-void DoubleUp::restart_timer(const char* timer, const char* handler, void (DoubleUp::*fn)()) {
-  engine::Timer& t = game_.timers().get(timer);
+void DoubleUp::restart_timer(const engine::TimerHandle& timer, const char* handler, void (DoubleUp::*fn)()) {
+  engine::Timer& t = timer.get();
   t.on_tick.attach(handler, [this, fn] { (this->*fn)(); });
   t.restart();
 }
 
+// The three timers of a call; Collect and a lost game stop them all.
 void DoubleUp::stop_and_disarm_game_timers() {
-  for (const GameTimer& t : kGameTimers) {
-    engine::Timer& timer = game_.timers().get(t.timer);
+  const std::pair<const engine::TimerHandle*, const char*> timers[] = {
+      {&nothing_timer_, "tim_big_nothing_fun"},
+      {&nothing_reset_timer_, "tim_big_nothing_reset_fun"},
+      {&shuffle_timer_, "tim_rot_shuffl_card_fun"}};
+  for (const auto& [handle, handler] : timers) {
+    engine::Timer& timer = handle->get();
     timer.stop();
-    timer.on_tick.detach(t.handler);
+    timer.on_tick.detach(handler);
   }
 }
 
@@ -114,7 +127,7 @@ void DoubleUp::collect_or_big_small() {
   collect.visible = true;
   collect.on_tap.attach("collect_fun", [this](auto&) { collect_fun(); });
   prepare_card();
-  restart_timer("tim_big_nothing", "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+  restart_timer(nothing_timer_, "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
 }
 
 void DoubleUp::prepare_card() {
@@ -148,7 +161,7 @@ void DoubleUp::big_small_fun(bool small) {
   select_small_big = small ? 0 : 1;
   game_.tweens().to(stage.get(el::kShufflingCard), TweenProperty::Scale, Point{0.3, 1}, kFlip,
                     [this] { shuffling_card_comp_fun(); });
-  restart_timer("tim_rot_shuffl_card", "tim_rot_shuffl_card_fun", &DoubleUp::tim_rot_shuffl_card_fun);
+  restart_timer(shuffle_timer_, "tim_rot_shuffl_card_fun", &DoubleUp::tim_rot_shuffl_card_fun);
 }
 
 void DoubleUp::shuffling_card_comp_fun() {
@@ -181,7 +194,7 @@ void DoubleUp::tim_rot_shuffl_card_fun() {
     collect.visible = false;
     collect.on_tap.detach("collect_fun");
   }
-  restart_timer("tim_big_nothing_reset", "tim_big_nothing_reset_fun", &DoubleUp::tim_big_nothing_reset_fun);
+  restart_timer(nothing_reset_timer_, "tim_big_nothing_reset_fun", &DoubleUp::tim_big_nothing_reset_fun);
 }
 
 void DoubleUp::tim_big_nothing_reset_fun() {
@@ -189,7 +202,7 @@ void DoubleUp::tim_big_nothing_reset_fun() {
     game_.sounds().effect("card_shuffl_sound", game_.run.sound_var);
     table_.stage().get(el::kBigSmallWin).visible = false;
     prepare_card();
-    restart_timer("tim_big_nothing", "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+    restart_timer(nothing_timer_, "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
   } else {
     table_.stage().get(el::kDoubleNothing).visible = false;
     stop_and_disarm_game_timers();
@@ -219,7 +232,7 @@ void DoubleUp::collect_final_fun() {
     game_.wallet().hold_back(hand.bet_count);
   }
   show_and_play(stage.get(el::kCollectCoins));
-  restart_timer("tim_collect", "tim_collect_function", &DoubleUp::tim_collect_function);
+  restart_timer(collect_timer_, "tim_collect_function", &DoubleUp::tim_collect_function);
 }
 
 void DoubleUp::tim_collect_function() {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/timer.h"
+
 namespace brightdraw::app {
 class GameContext;
 }
@@ -29,8 +31,10 @@ class TableScreen;
 
 class DoubleUp {
  public:
-  DoubleUp(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
+  DoubleUp(app::GameContext& game, TableScreen& table);
 
+  // Title set-up: the double-up's timers made afresh.
+  void create_timers();
   // Title set-up: the game's fields to their start values.
   void reset_state();
   // The table set-up's steps for the panel (its coins animation, the panel and the `double_up` button).
@@ -57,10 +61,14 @@ class DoubleUp {
   void prepare_card();
   void arm_calls(bool armed);
   void stop_and_disarm_game_timers();
-  void restart_timer(const char* timer, const char* handler, void (DoubleUp::*fn)());
+  void restart_timer(const engine::TimerHandle& timer, const char* handler, void (DoubleUp::*fn)());
 
   app::GameContext& game_;
   TableScreen& table_;
+  engine::TimerHandle collect_timer_;        // `tim_collect`
+  engine::TimerHandle nothing_timer_;        // `tim_big_nothing`
+  engine::TimerHandle nothing_reset_timer_;  // `tim_big_nothing_reset`
+  engine::TimerHandle shuffle_timer_;        // `tim_rot_shuffl_card`
 
   std::vector<int> small_big_arr;
   int select_small_big = 0;         // the call: 0 small, 1 big

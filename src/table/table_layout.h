@@ -55,6 +55,19 @@ inline std::string column_mark(int bet) { return "pay_" + std::to_string(bet); }
 inline std::string row_mark(int row) { return "win_" + std::to_string(row); }
 }  // namespace element
 
+// The table's one-shot timers, shared by the three tables and made afresh by every title set-up.
+namespace timer {
+inline constexpr const char* kDealTime1 = "deal_time1";    // to the deal or draw reveal
+inline constexpr const char* kResetTimer = "reset_timer";  // the face-down pause before a new hand
+inline constexpr const char* kTimRot = "tim_rot";          // to turning the hand face down
+inline constexpr const char* kTimRot2 = "tim_rot2";        // to the draw's narrowing
+// The double-up's: the pause before collected coins settle and the three steps of a call.
+inline constexpr const char* kTimCollect = "tim_collect";
+inline constexpr const char* kTimBigNothing = "tim_big_nothing";
+inline constexpr const char* kTimBigNothingReset = "tim_big_nothing_reset";
+inline constexpr const char* kTimRotShufflCard = "tim_rot_shuffl_card";
+}  // namespace timer
+
 // Picture counts that the code relies on.
 inline constexpr int kCardPictures = 58;  // faces 1..53, backs 54..56, entry face 58
 inline constexpr int kLevelBarPictures = 100;

@@ -3,6 +3,8 @@
 // background tap.
 #include "table/table_screen.h"
 
+#include <utility>
+
 #include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
@@ -21,7 +23,6 @@ namespace {
 
 constexpr engine::Millis kPullDownSlide = 300;
 constexpr engine::Millis kYouWinShrink = 200;
-constexpr const char* kHandTimers[] = {"deal_time1", "reset_timer", "tim_rot", "tim_rot2"};
 
 std::string name_of(std::string_view name) { return std::string(name); }
 
@@ -37,7 +38,14 @@ void TableScreen::build_stage(app::Stages& stages) {
   }
 }
 
-TableScreen::TableScreen(app::GameContext& game) : Component(game), double_up_(game, *this), hints_(game, *this) {
+TableScreen::TableScreen(app::GameContext& game)
+    : Component(game),
+      deal_timer_(game.timers().handle(timer::kDealTime1)),
+      reset_timer_(game.timers().handle(timer::kResetTimer)),
+      turn_timer_(game.timers().handle(timer::kTimRot)),
+      draw_timer_(game.timers().handle(timer::kTimRot2)),
+      double_up_(game, *this),
+      hints_(game, *this) {
   game.wallet().on_table_credit = [this](std::int64_t score1) {
     stage_->get(el::kScoreTxt).text = std::to_string(score1);
   };
@@ -111,6 +119,15 @@ void TableScreen::setup_chips_taps() {
 
 void TableScreen::setup_hints() { hints_.setup_table(); }
 
+void TableScreen::create_hand_timers() {
+  engine::TimerRegistry& timers = game_.timers();
+  timers.create(timer::kDealTime1, 250, 1);
+  timers.create(timer::kResetTimer, 300, 1);
+  timers.create(timer::kTimRot, 1, 1);
+  timers.create(timer::kTimRot2, 250, 1);
+  double_up_.create_timers();
+}
+
 void TableScreen::reset_hand_state() {
   hand_ = HandState{};
   game_.wallet().clear();
@@ -120,12 +137,15 @@ void TableScreen::reset_hand_state() {
 void TableScreen::back_button_function() { game_.links.screen_flow->leave_table_for_lobby(); }
 
 void TableScreen::stop_hand_and_double_up_timers() {
-  const std::string_view handlers[] = {machine_->deal_time_complete_fn, machine_->reset_game_fn, machine_->rot_dis_fn,
-                                       machine_->rot_dis_fn2};
-  for (std::size_t i = 0; i < std::size(kHandTimers); ++i) {
-    if (engine::Timer* timer = game_.timers().find(kHandTimers[i])) {
+  const std::pair<const engine::TimerHandle*, std::string_view> timers[] = {
+      {&deal_timer_, machine_->deal_time_complete_fn},
+      {&reset_timer_, machine_->reset_game_fn},
+      {&turn_timer_, machine_->rot_dis_fn},
+      {&draw_timer_, machine_->rot_dis_fn2}};
+  for (const auto& [handle, handler] : timers) {
+    if (engine::Timer* timer = handle->find()) {
       timer->stop();
-      timer->on_tick.detach(name_of(handlers[i]));
+      timer->on_tick.detach(name_of(handler));
     }
   }
   double_up_.stop_timers();

@@ -9,6 +9,7 @@
 #include "app/component.h"
 #include "app/feature_links.h"
 #include "app/screen.h"
+#include "engine/timer.h"
 #include "table/double_up.h"
 #include "table/hand_state.h"
 #include "table/hint_switch.h"
@@ -38,7 +39,9 @@ class TableScreen final : public app::Component, public app::TableLink {
   void setup_hand_taps();         // bet, hold, pay-table and back handlers
   void setup_chips_taps();        // the chips pull-down and the background
   void setup_hints();
-  // Title set-up: the per-hand state to its start values.
+  // Title set-up: the hand's and the double-up's timers made afresh; the per-hand state to its start
+  // values.
+  void create_hand_timers();
   void reset_hand_state();
   // `go_back_position`: closes the chips pull-down.
   void go_back_position();
@@ -88,7 +91,7 @@ class TableScreen final : public app::Component, public app::TableLink {
   void clear_holds();
   void narrow(engine::Element& card);
   void widen(engine::Element& card);
-  void restart_hand_timer(const char* timer, std::string_view handler, void (TableScreen::*fn)());
+  void restart_hand_timer(const engine::TimerHandle& timer, std::string_view handler, void (TableScreen::*fn)());
 
   void betting_steps_of_deal();
   void work_out_payouts();
@@ -100,6 +103,10 @@ class TableScreen final : public app::Component, public app::TableLink {
 
   const MachineTraits* machine_ = &all_machines()[0];
   engine::Stage* stage_ = nullptr;
+  engine::TimerHandle deal_timer_;   // `deal_time1`
+  engine::TimerHandle reset_timer_;  // `reset_timer`
+  engine::TimerHandle turn_timer_;   // `tim_rot`
+  engine::TimerHandle draw_timer_;   // `tim_rot2`
   HandState hand_;
   LevelBar level_bar_;
   DoubleUp double_up_;

@@ -1,6 +1,7 @@
 // Timers on the virtual clock: counts, completion, restart, ordering and creation afresh.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,23 @@ TEST(Timer, AHandlerMayReplaceItsOwnTimerWhileItFires) {
   // The replacement ran on its own, without the dropped timer's handler.
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(loop.timers().get("t").count(), 1);
+}
+
+TEST(TimerHandle, ReachesTheTimerOfItsNameThroughEveryCreationAfresh) {
+  EventLoop loop;
+  TimerHandle handle = loop.timers().handle("t");
+  EXPECT_EQ(handle.find(), nullptr);
+  EXPECT_THROW((void)handle.get(), std::out_of_range);
+  EXPECT_TRUE(loop.timers().all().empty());  // a handle alone creates no timer
+
+  loop.timers().create("t", 10, 1);
+  handle->start();
+  Timer& fresh = loop.timers().create("t", 20, 1);
+  EXPECT_EQ(handle.find(), &fresh);
+  EXPECT_FALSE(handle->running());
+  handle->start();
+  EXPECT_EQ(loop.timers().next_due(), 20);
+  ASSERT_EQ(loop.timers().all().size(), 1u);
 }
 
 TEST(HandlerList, AttachingANameTwiceChangesNothingAndDetachRemovesIt) {
