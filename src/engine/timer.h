@@ -16,6 +16,13 @@ using Millis = std::int64_t;
 
 class TimerRegistry;
 
+// A timer as a set-up makes it afresh.
+struct TimerSpec {
+  const char* name;
+  Millis delay;
+  int repeat;
+};
+
 // A timer of N repeats ticks N times, then stops and completes in the same step as its last tick.
 // A repeat count of 0 ticks for ever. Starting a timer that has already completed without a reset
 // ticks it once more (the count only grows), which is how a one-shot timer is started again.
@@ -76,6 +83,7 @@ class TimerRegistry {
 
   // Creates the timer afresh: a timer of the same name is stopped and dropped with its handlers.
   Timer& create(const std::string& name, Millis delay, int repeat);
+  Timer& create(const TimerSpec& spec) { return create(spec.name, spec.delay, spec.repeat); }
   [[nodiscard]] Timer* find(const std::string& name);
   [[nodiscard]] Timer& get(const std::string& name);  // throws std::out_of_range when absent
   // The handle of the name, valid for the registry's life, whether or not the timer exists yet.

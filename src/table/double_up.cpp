@@ -34,11 +34,7 @@ DoubleUp::DoubleUp(app::GameContext& game, TableScreen& table)
       shuffle_timer_(game.timers().handle(timer::kTimRotShufflCard)) {}
 
 void DoubleUp::create_timers() {
-  engine::TimerRegistry& timers = game_.timers();
-  timers.create(timer::kTimCollect, 1500, 1);
-  timers.create(timer::kTimBigNothing, 1200, 1);
-  timers.create(timer::kTimBigNothingReset, 3000, 1);
-  timers.create(timer::kTimRotShufflCard, 250, 1);
+  for (const engine::TimerSpec& spec : timer::kDoubleUpTimers) game_.timers().create(spec);
 }
 
 void DoubleUp::reset_state() {

@@ -120,11 +120,7 @@ void TableScreen::setup_chips_taps() {
 void TableScreen::setup_hints() { hints_.setup_table(); }
 
 void TableScreen::create_hand_timers() {
-  engine::TimerRegistry& timers = game_.timers();
-  timers.create(timer::kDealTime1, 250, 1);
-  timers.create(timer::kResetTimer, 300, 1);
-  timers.create(timer::kTimRot, 1, 1);
-  timers.create(timer::kTimRot2, 250, 1);
+  for (const engine::TimerSpec& spec : timer::kHandTimers) game_.timers().create(spec);
   double_up_.create_timers();
 }
 
