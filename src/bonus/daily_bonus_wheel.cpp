@@ -9,6 +9,7 @@
 #include "app/chip_credit.h"
 #include "app/game_context.h"
 #include "app/popup_tweens.h"
+#include "bonus/daily_bonus_wheel_layout.h"
 #include "bonus/day_number.h"
 #include "bonus/free_chips_page.h"
 #include "bonus/wheel_prizes.h"
@@ -52,27 +53,29 @@ void DailyBonusWheel::stop_lobby_timer() { coins_timer_.stop_and_clear(); }
 void DailyBonusWheel::build_stage(app::Stages& stages) {
   engine::Stage& lobby = stages.of(Screen::Lobby);
   // Only the page's buttons take touches: the lobby stays usable around them while the wheel shows.
-  auto& page = lobby.add("", "spin_page", Point{640, 360}, 620, 700);
+  auto& page = lobby.add("", wheel::kSpinPage, Point{640, 360}, 620, 700);
   page.visible = false;
   page.ignores_touches = true;
   page.text = "DAILY BONUS";
-  auto& wheel = lobby.add("spin_page", "mid_crc", kWheelCentre, kWheelSize, kWheelSize);
+  auto& wheel = lobby.add(wheel::kSpinPage, wheel::kMidCrc, kWheelCentre, kWheelSize, kWheelSize);
   wheel.ignores_touches = true;
   for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
-    auto& marker = lobby.add("mid_crc", marker_name(row), Point{}, kMarkerSize, kMarkerSize);
+    auto& marker = lobby.add(wheel::kMidCrc, marker_name(row), Point{}, kMarkerSize, kMarkerSize);
     marker.text = std::to_string(kWheelRows[static_cast<size_t>(row)].prize);
     marker.ignores_touches = true;
   }
-  lobby.add("spin_page", "hit_obj", Point{kWheelCentre.x, kWheelCentre.y - kMarkerRing}, kPointerSize, kPointerSize)
+  lobby
+      .add(wheel::kSpinPage, wheel::kHitObj, Point{kWheelCentre.x, kWheelCentre.y - kMarkerRing}, kPointerSize,
+           kPointerSize)
       .ignores_touches = true;
-  auto& caption = lobby.add("spin_page", "you_won_title", kWheelCentre, 380, 110, 4);
+  auto& caption = lobby.add(wheel::kSpinPage, wheel::kYouWonTitle, kWheelCentre, 380, 110, 4);
   caption.visible = false;
   caption.ignores_touches = true;
-  auto& coins = lobby.add("spin_page", "coins_spin", kWheelCentre, 600, 600, 12);
+  auto& coins = lobby.add(wheel::kSpinPage, wheel::kCoinsSpin, kWheelCentre, 600, 600, 12);
   coins.visible = false;
   coins.ignores_touches = true;
-  lobby.add("spin_page", "play_button", Point{310, 640}, 240, 80).text = "SPIN";
-  lobby.add("spin_page", "remove_butn", Point{580, 40}, 70, 70).text = "X";
+  lobby.add(wheel::kSpinPage, wheel::kPlayButton, Point{310, 640}, 240, 80).text = "SPIN";
+  lobby.add(wheel::kSpinPage, wheel::kRemoveButn, Point{580, 40}, 70, 70).text = "X";
   set_rotation(0);
 }
 
@@ -104,17 +107,17 @@ void DailyBonusWheel::setup_lobby() {
   // The wheel sound is made from its resource by the sound board on each play.
   f1 = 0;
   f2 = 0;
-  page.get("spin_page").visible = false;
+  page.get(wheel::kSpinPage).visible = false;
   coins_timer_->on_tick.attach("tim_daily_bonus_coins_function", [this] { tim_daily_bonus_coins_function(); });
-  coins_at_rest(page.get("coins_spin"));
+  coins_at_rest(page.get(wheel::kCoinsSpin));
   check_daily_bonus_rewards();
   if (game_.profile().number("check_daily_bonus") == 1) get_howmuch_bonus();
-  page.get("you_won_title").visible = false;
+  page.get(wheel::kYouWonTitle).visible = false;
   // The page comes back as drawn on each visit: the play button shown, the wheel at rest.
-  page.get("play_button").visible = true;
+  page.get(wheel::kPlayButton).visible = true;
   set_rotation(0);
-  page.get("play_button").on_tap.attach("play_button_fn", [this](auto&) { play_button_fn(); });
-  page.get("remove_butn").on_tap.attach("close_spin_page_fun", [this](auto&) { close_spin_page_fun(); });
+  page.get(wheel::kPlayButton).on_tap.attach("play_button_fn", [this](auto&) { play_button_fn(); });
+  page.get(wheel::kRemoveButn).on_tap.attach("close_spin_page_fun", [this](auto&) { close_spin_page_fun(); });
 }
 
 void DailyBonusWheel::check_daily_bonus_rewards() {
@@ -132,7 +135,7 @@ void DailyBonusWheel::check_daily_bonus_rewards() {
   }
 }
 
-void DailyBonusWheel::get_howmuch_bonus() { app::pop_up(game_.tweens(), lobby().get("spin_page")); }
+void DailyBonusWheel::get_howmuch_bonus() { app::pop_up(game_.tweens(), lobby().get(wheel::kSpinPage)); }
 
 void DailyBonusWheel::play_button_fn() {
   engine::Stage& page = lobby();
@@ -144,8 +147,8 @@ void DailyBonusWheel::play_button_fn() {
   numb_add = row.prize;
   rotation_no = row.speed;
   set_rotation(0);
-  page.get("play_button").visible = false;
-  page.get("you_won_title").visible = false;
+  page.get(wheel::kPlayButton).visible = false;
+  page.get(wheel::kYouWonTitle).visible = false;
   game_.loop().on_frame.attach("rotate_fn", [this] { rotate_fn(); });
   game_.profile().set("check_daily_bonus", 0);  // spent from now on, whatever happens next
 }
@@ -154,7 +157,7 @@ void DailyBonusWheel::rotate_fn() {
   engine::Stage& page = lobby();
   rotation_no -= kWheelSlowdown;
   set_rotation(rotation_ + rotation_no);
-  const engine::Element& pointer = page.get("hit_obj");
+  const engine::Element& pointer = page.get(wheel::kHitObj);
   for (int row = 0; row < static_cast<int>(kWheelRows.size()); ++row) {
     if (boxes_overlap(page.get(marker_name(row)), pointer)) f1 = row + 1;
   }
@@ -163,11 +166,11 @@ void DailyBonusWheel::rotate_fn() {
   if (rotation_no > kWheelStopSpeed) return;
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   stop_turning();
-  engine::Element& caption = page.get("you_won_title");
+  engine::Element& caption = page.get(wheel::kYouWonTitle);
   caption.visible = true;
   caption.hold(caption_picture_of(numb_add));
   app::credit_chips(game_, numb_add);
-  engine::Element& coins = page.get("coins_spin");
+  engine::Element& coins = page.get(wheel::kCoinsSpin);
   coins.visible = true;
   coins.play_from(1);
   coins_timer_->restart();
@@ -177,14 +180,14 @@ void DailyBonusWheel::stop_turning() { game_.loop().on_frame.detach("rotate_fn")
 
 void DailyBonusWheel::tim_daily_bonus_coins_function() {
   stop_turning();
-  lobby().get("spin_page").visible = false;
+  lobby().get(wheel::kSpinPage).visible = false;
 }
 
 void DailyBonusWheel::close_spin_page_fun() {
   engine::Stage& page = lobby();
   game_.click();
-  page.get("spin_page").visible = false;
-  coins_at_rest(page.get("coins_spin"));
+  page.get(wheel::kSpinPage).visible = false;
+  coins_at_rest(page.get(wheel::kCoinsSpin));
   stop_turning();
 }
 

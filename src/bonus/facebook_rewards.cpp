@@ -9,6 +9,7 @@
 #include "bonus/day_number.h"
 #include "bonus/facebook_ids.h"
 #include "bonus/free_chips_page.h"
+#include "bonus/free_chips_page_layout.h"
 #include "engine/stage.h"
 #include "platform/answer_once.h"
 
@@ -50,9 +51,9 @@ platform::Facebook& FacebookRewards::client() { return *game_.ports().facebook; 
 
 void FacebookRewards::setup_lobby() {
   engine::Stage& lobby = game_.stage(app::Screen::Lobby);
-  lobby.get("get_freechips_page").visible = false;
-  on_tap(lobby, "free_chips", "free_chips_page_come_fun", [this] { free_chips_page_come_fun(); });
-  on_tap(lobby, "get_freechips_close", "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+  lobby.get(page::kGetFreechipsPage).visible = false;
+  on_tap(lobby, page::kFreeChips, "free_chips_page_come_fun", [this] { free_chips_page_come_fun(); });
+  on_tap(lobby, page::kGetFreechipsClose, "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
 
   fbObject_ = std::make_unique<app::KeyValueStore>(*game_.ports().store_files, kInviteStore);
   installed_array_.clear();
@@ -66,33 +67,36 @@ void FacebookRewards::setup_lobby() {
   check_daily_rewards();
 
   share_timer_->on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
-  coins_at_rest(lobby.get("coins_for_claim_for_share"));
-  lobby.get("faceboookshare_freechips").visible = false;
-  lobby.get("no_faceboookshare_freechips").visible = false;
+  coins_at_rest(lobby.get(page::kCoinsForClaimForShare));
+  lobby.get(page::kFaceboookshareFreechips).visible = false;
+  lobby.get(page::kNoFaceboookshareFreechips).visible = false;
 
   invite_timer_->on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
-  coins_at_rest(lobby.get("coins_for_claim_for_invite"));
-  lobby.get("faceboookinvite_freechips").visible = false;
+  coins_at_rest(lobby.get(page::kCoinsForClaimForInvite));
+  lobby.get(page::kFaceboookinviteFreechips).visible = false;
 }
 
 void FacebookRewards::setup_table() {
   engine::Stage& table = game_.current_stage();
-  table.get("get_freechips_page").visible = false;
+  table.get(page::kGetFreechipsPage).visible = false;
   // The chips pull-down is the table's; its button opens the page once it is there.
   if (engine::Element* open = table.find("free_chips_bttn")) {
     open->on_tap.attach("free_chips_page_come_fun", [this](const engine::PointerEvent&) { free_chips_page_come_fun(); });
   }
-  on_tap(table, "get_freechips_close", "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+  on_tap(table, page::kGetFreechipsClose, "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
   arm_page_buttons(table);
-  coins_at_rest(table.get("coins_for_claim_for_share"));
-  coins_at_rest(table.get("coins_for_claim_for_invite"));
+  coins_at_rest(table.get(page::kCoinsForClaimForShare));
+  coins_at_rest(table.get(page::kCoinsForClaimForInvite));
 }
 
 void FacebookRewards::arm_page_buttons(engine::Stage& stage) {
-  on_tap(stage, "fbDisconnect", "onBtnDisconnect", [this] { onBtnDisconnect(); });
-  stage.get("shareGame").on_down.attach("shareYourGamefN", [this](const engine::PointerEvent&) { shareYourGamefN(); });
-  on_tap(stage, "invaiting", "invait_frds", [this] { invite_friends(); });
-  on_tap(stage, "ok_agree", "no_chips_by_share_on_facebook_ok_agree", [this] { no_chips_by_share_on_facebook_ok_agree(); });
+  on_tap(stage, page::kFbDisconnect, "onBtnDisconnect", [this] { onBtnDisconnect(); });
+  stage.get(page::kShareGame).on_down.attach("shareYourGamefN", [this](const engine::PointerEvent&) {
+    shareYourGamefN();
+  });
+  on_tap(stage, page::kInvaiting, "invait_frds", [this] { invite_friends(); });
+  on_tap(stage, page::kOkAgree, "no_chips_by_share_on_facebook_ok_agree",
+         [this] { no_chips_by_share_on_facebook_ok_agree(); });
 }
 
 // --- the page
@@ -100,13 +104,13 @@ void FacebookRewards::arm_page_buttons(engine::Stage& stage) {
 void FacebookRewards::free_chips_page_come_fun() {
   engine::Stage& stage = game_.current_stage();
   game_.click();
-  for (const char* panel : {"faceboookshare_freechips", "faceboookinvite_freechips", "no_faceboookshare_freechips",
-                            "video_freechips"}) {
+  for (const char* panel : {page::kFaceboookshareFreechips, page::kFaceboookinviteFreechips,
+                            page::kNoFaceboookshareFreechips, page::kVideoFreechips}) {
     stage.get(panel).visible = false;
   }
   attach_timer_handlers();
-  coins_at_rest(stage.get("coins_for_claim_for_video"));
-  app::animation_open_fun(game_.tweens(), stage.get("get_freechips_page"));
+  coins_at_rest(stage.get(page::kCoinsForClaimForVideo));
+  app::animation_open_fun(game_.tweens(), stage.get(page::kGetFreechipsPage));
   game_.run.coins_blink_win_var = 0;
   if (game_.profile().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
   show_logout(game_.profile().number("facebook_connected").value_or(0) == 1);
@@ -120,15 +124,15 @@ void FacebookRewards::attach_timer_handlers() {
 
 void FacebookRewards::get_freechips_close_fun() {
   game_.click();
-  app::animation_close_fun(game_.tweens(), game_.current_stage().get("get_freechips_page"), [this] {
+  app::animation_close_fun(game_.tweens(), game_.current_stage().get(page::kGetFreechipsPage), [this] {
     if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
   });
 }
 
 void FacebookRewards::show_logout(bool shown) {
   if (engine::Stage* stage = page_stage(game_)) {
-    stage->get("fbDisconnect").visible = shown;
-    stage->get("logout_temp").visible = shown;
+    stage->get(page::kFbDisconnect).visible = shown;
+    stage->get(page::kLogoutTemp).visible = shown;
   }
 }
 
@@ -207,9 +211,9 @@ void FacebookRewards::got_chips_by_share_on_facebook() {
   if (!stage) return;
   // An earlier claim's timer would hide this new offer before it could be claimed.
   share_timer_->stop();
-  coins_at_rest(stage->get("coins_for_claim_for_share"));
-  app::pop_up(game_.tweens(), stage->get("faceboookshare_freechips"));
-  on_tap(*stage, "claim_1", "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
+  coins_at_rest(stage->get(page::kCoinsForClaimForShare));
+  app::pop_up(game_.tweens(), stage->get(page::kFaceboookshareFreechips));
+  on_tap(*stage, page::kClaim1, "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
 }
 
 void FacebookRewards::faceboookshare_freechips_claim_fun() {
@@ -221,25 +225,26 @@ void FacebookRewards::faceboookshare_freechips_claim_fun() {
   profile.set("share_number", profile.number("share_number").value_or(0) + 1);  // saved by the credit's write
   credit_reward(game_, kShareReward);
   share_timer_->restart();
-  coins_shown(stage.get("coins_for_claim_for_share"));
-  stage.get("claim_1").on_tap.detach("faceboookshare_freechips_claim_fun");
+  coins_shown(stage.get(page::kCoinsForClaimForShare));
+  stage.get(page::kClaim1).on_tap.detach("faceboookshare_freechips_claim_fun");
 }
 
 void FacebookRewards::tim_share_coins_function() {
   if (engine::Stage* stage = page_stage(game_)) {
-    stage->get("faceboookshare_freechips").visible = false;
-    coins_at_rest(stage->get("coins_for_claim_for_share"));
+    stage->get(page::kFaceboookshareFreechips).visible = false;
+    coins_at_rest(stage->get(page::kCoinsForClaimForShare));
   }
 }
 
 void FacebookRewards::no_chips_by_share_on_facebook() {
-  if (engine::Stage* stage = page_stage(game_)) app::pop_up(game_.tweens(), stage->get("no_faceboookshare_freechips"));
+  if (engine::Stage* stage = page_stage(game_))
+    app::pop_up(game_.tweens(), stage->get(page::kNoFaceboookshareFreechips));
 }
 
 void FacebookRewards::no_chips_by_share_on_facebook_ok_agree() {
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
-  game_.current_stage().get("no_faceboookshare_freechips").visible = false;
+  game_.current_stage().get(page::kNoFaceboookshareFreechips).visible = false;
 }
 
 // --- inviting
@@ -301,9 +306,10 @@ std::vector<std::string> FacebookRewards::inviteDuplication_ChkingfN() const {
 void FacebookRewards::invite_freechips_fun() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
-  stage->get("reward_txt").text = std::to_string(game_.profile().number("invite_rewards").value_or(0));
-  app::pop_up(game_.tweens(), stage->get("faceboookinvite_freechips"));
-  on_tap(*stage, "claim_2", "faceboookinvite_freechips_claim_fun", [this] { faceboookinvite_freechips_claim_fun(); });
+  stage->get(page::kRewardTxt).text = std::to_string(game_.profile().number("invite_rewards").value_or(0));
+  app::pop_up(game_.tweens(), stage->get(page::kFaceboookinviteFreechips));
+  on_tap(*stage, page::kClaim2, "faceboookinvite_freechips_claim_fun",
+         [this] { faceboookinvite_freechips_claim_fun(); });
 }
 
 void FacebookRewards::faceboookinvite_freechips_claim_fun() {
@@ -315,14 +321,14 @@ void FacebookRewards::faceboookinvite_freechips_claim_fun() {
   profile.set("invite_rewards", 0);  // goes to the disk with the credit's write
   credit_reward(game_, app::saturating_multiply(kInviteReward, friends));
   invite_timer_->restart();
-  coins_shown(stage.get("coins_for_claim_for_invite"));
-  stage.get("claim_2").on_tap.detach("faceboookinvite_freechips_claim_fun");
+  coins_shown(stage.get(page::kCoinsForClaimForInvite));
+  stage.get(page::kClaim2).on_tap.detach("faceboookinvite_freechips_claim_fun");
 }
 
 void FacebookRewards::tim_invite_coins_function() {
   if (engine::Stage* stage = page_stage(game_)) {
-    stage->get("faceboookinvite_freechips").visible = false;
-    coins_at_rest(stage->get("coins_for_claim_for_invite"));
+    stage->get(page::kFaceboookinviteFreechips).visible = false;
+    coins_at_rest(stage->get(page::kCoinsForClaimForInvite));
   }
 }
 

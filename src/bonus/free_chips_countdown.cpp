@@ -6,6 +6,7 @@
 
 #include "app/game_context.h"
 #include "app/popup_tweens.h"
+#include "bonus/free_chips_countdown_layout.h"
 #include "bonus/free_chips_page.h"
 
 namespace brightdraw::bonus {
@@ -39,18 +40,18 @@ void FreeChipsCountdown::build_stage(app::Stages& stages) {
   for (Screen s : kTables) {
     engine::Stage& table = stages.of(s);
     // In the top row between the leaderboard button and the chips button.
-    table.add("", "timer_box", Point{710, 48}, 240, 60);
-    auto& clock = table.add("timer_box", "timer_txt", Point{120, 30}, 220, 48);
+    table.add("", countdown::kTimerBox, Point{710, 48}, 240, 60);
+    auto& clock = table.add(countdown::kTimerBox, countdown::kTimerTxt, Point{120, 30}, 220, 48);
     clock.ignores_touches = true;
     clock.text = kClockInitialText;
     auto& msgbox = table.add("", kTimerMsgbox, Point{710, 150}, 380, 120);
     msgbox.visible = false;
     msgbox.text = "100 FREE CHIPS EVERY 40 MINUTES\nClaim them when the clock reaches 00 : 00 : 00";
-    auto& panel = table.add("", "timer_freechips", Point{640, 360}, 520, 340);
+    auto& panel = table.add("", countdown::kTimerFreechips, Point{640, 360}, 520, 340);
     panel.visible = false;
     panel.text = "100 FREE CHIPS";
-    table.add("timer_freechips", "claim", Point{260, 280}, 220, 70).text = "CLAIM";
-    auto& coins = table.add("timer_freechips", "super_coins", Point{260, 170}, 520, 340, 2);
+    table.add(countdown::kTimerFreechips, countdown::kClaim, Point{260, 280}, 220, 70).text = "CLAIM";
+    auto& coins = table.add(countdown::kTimerFreechips, countdown::kSuperCoins, Point{260, 170}, 520, 340, 2);
     coins.visible = false;
     coins.ignores_touches = true;  // the shower falls over the claim button without taking its touches
   }
@@ -74,15 +75,15 @@ void FreeChipsCountdown::timer_function() {
   run.tim_count_1 = run.timer_var_1 / 60.0;
   run.minut_1 = static_cast<int>(std::floor(run.tim_count_1));
   run.timer_var = run.timer_var_1 % 60;
-  if (game_.table_showing()) game_.current_stage().get("timer_txt").text = clock_text(run.timer_var_1);
+  if (game_.table_showing()) game_.current_stage().get(countdown::kTimerTxt).text = clock_text(run.timer_var_1);
 }
 
 void FreeChipsCountdown::tim_timer_complete_function() {
   if (game_.table_showing()) {
     engine::Stage& table = game_.current_stage();
-    table.get("timer_txt").text = clock_text(0);
+    table.get(countdown::kTimerTxt).text = clock_text(0);
     game_.sounds().effect("popup_sound", game_.run.sound_var);
-    app::pop_up(game_.tweens(), table.get("timer_freechips"), [this] { timer_freechips_comp_fun(); });
+    app::pop_up(game_.tweens(), table.get(countdown::kTimerFreechips), [this] { timer_freechips_comp_fun(); });
     arm_claim(table);
   }
   game_.run.tim_count_working = 0;
@@ -97,16 +98,18 @@ void FreeChipsCountdown::hide_message_box(engine::Stage& table) {
 }
 
 void FreeChipsCountdown::arm_claim(engine::Stage& table) {
-  table.get("claim").on_tap.attach("timer_freechips_claim_fun", [this](auto&) { timer_freechips_claim_fun(); });
+  table.get(countdown::kClaim).on_tap.attach("timer_freechips_claim_fun", [this](auto&) {
+    timer_freechips_claim_fun();
+  });
 }
 
 void FreeChipsCountdown::setup_table_panel() {
   engine::Stage& table = game_.current_stage();
   claim_coins_timer_->on_tick.attach("tim_for_timer_chips_function", [this] { tim_for_timer_chips_function(); });
-  coins_at_rest(table.get("super_coins"));
+  coins_at_rest(table.get(countdown::kSuperCoins));
   // The box comes back as laid out; only ticks write the time.
-  table.get("timer_txt").text = kClockInitialText;
-  engine::Element& panel = table.get("timer_freechips");
+  table.get(countdown::kTimerTxt).text = kClockInitialText;
+  engine::Element& panel = table.get(countdown::kTimerFreechips);
   if (game_.run.tim_count_working == 0) {
     // A countdown ended unclaimed: the panel waits for this entry. No end step, so no blink.
     game_.sounds().effect("popup_sound", game_.run.sound_var);
@@ -117,7 +120,7 @@ void FreeChipsCountdown::setup_table_panel() {
   arm_claim(table);
   engine::Element& msgbox = table.get(kTimerMsgbox);
   msgbox.visible = false;
-  table.get("timer_box").on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
+  table.get(countdown::kTimerBox).on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
   msgbox.on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
 }
 
@@ -127,16 +130,16 @@ void FreeChipsCountdown::timer_freechips_claim_fun() {
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   credit_reward(game_, kFreeChipsReward);
   if (game_.run.tim_count_working == 0) start_freechips_timer();
-  coins_shown(table.get("super_coins"));
+  coins_shown(table.get(countdown::kSuperCoins));
   claim_stage_ = &table;
   claim_coins_timer_->restart();
-  table.get("claim").on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
+  table.get(countdown::kClaim).on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
 }
 
 void FreeChipsCountdown::tim_for_timer_chips_function() {
   if (!claim_stage_) return;
-  coins_at_rest(claim_stage_->get("super_coins"));
-  claim_stage_->get("timer_freechips").visible = false;
+  coins_at_rest(claim_stage_->get(countdown::kSuperCoins));
+  claim_stage_->get(countdown::kTimerFreechips).visible = false;
 }
 
 void FreeChipsCountdown::timer_box_fun() {

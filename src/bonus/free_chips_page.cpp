@@ -4,6 +4,7 @@
 
 #include "app/chip_credit.h"
 #include "app/game_context.h"
+#include "bonus/free_chips_page_layout.h"
 #include "engine/stage.h"
 
 namespace brightdraw::bonus {
@@ -27,31 +28,31 @@ struct Placement {
 // up over its own tile (the share-limit message over the share tile), so two rewards can be claimed
 // side by side and the close and log-out buttons stay free.
 constexpr Placement kPage[] = {
-    {"", "get_freechips_page", {640, 360}, 960, 600, 1, true},
-    {"get_freechips_page", "get_freechips_close", {905, 55}, 80, 80},
-    {"get_freechips_page", "shareGame", {180, 300}, 250, 230},
-    {"get_freechips_page", "invaiting", {480, 300}, 250, 230},
-    {"get_freechips_page", "v4vc_button", {780, 300}, 250, 230},
-    {"get_freechips_page", "fbDisconnect", {130, 535}, 200, 70, 1, true},
-    {"get_freechips_page", "logout_temp", {130, 480}, 200, 36, 1, true, true},
-    {"get_freechips_page", "faceboookshare_freechips", {180, 300}, 290, 290, 1, true},
-    {"faceboookshare_freechips", "coins_for_claim_for_share", {145, 110}, 240, 150, 2, true, true},
-    {"faceboookshare_freechips", "claim_1", {145, 245}, 200, 60},
-    {"get_freechips_page", "no_faceboookshare_freechips", {180, 300}, 290, 290, 1, true},
-    {"no_faceboookshare_freechips", "ok_agree", {145, 245}, 200, 60},
-    {"get_freechips_page", "faceboookinvite_freechips", {480, 300}, 290, 290, 1, true},
-    {"faceboookinvite_freechips", "reward_txt", {145, 60}, 240, 60, 1, false, true},
-    {"faceboookinvite_freechips", "coins_for_claim_for_invite", {145, 140}, 240, 100, 2, true, true},
-    {"faceboookinvite_freechips", "claim_2", {145, 245}, 200, 60},
-    {"get_freechips_page", "video_freechips", {780, 300}, 290, 290, 1, true},
-    {"video_freechips", "coins_for_claim_for_video", {145, 110}, 240, 150, 2, true, true},
-    {"video_freechips", "claim_6", {145, 245}, 200, 60},
+    {"", page::kGetFreechipsPage, {640, 360}, 960, 600, 1, true},
+    {page::kGetFreechipsPage, page::kGetFreechipsClose, {905, 55}, 80, 80},
+    {page::kGetFreechipsPage, page::kShareGame, {180, 300}, 250, 230},
+    {page::kGetFreechipsPage, page::kInvaiting, {480, 300}, 250, 230},
+    {page::kGetFreechipsPage, page::kV4vcButton, {780, 300}, 250, 230},
+    {page::kGetFreechipsPage, page::kFbDisconnect, {130, 535}, 200, 70, 1, true},
+    {page::kGetFreechipsPage, page::kLogoutTemp, {130, 480}, 200, 36, 1, true, true},
+    {page::kGetFreechipsPage, page::kFaceboookshareFreechips, {180, 300}, 290, 290, 1, true},
+    {page::kFaceboookshareFreechips, page::kCoinsForClaimForShare, {145, 110}, 240, 150, 2, true, true},
+    {page::kFaceboookshareFreechips, page::kClaim1, {145, 245}, 200, 60},
+    {page::kGetFreechipsPage, page::kNoFaceboookshareFreechips, {180, 300}, 290, 290, 1, true},
+    {page::kNoFaceboookshareFreechips, page::kOkAgree, {145, 245}, 200, 60},
+    {page::kGetFreechipsPage, page::kFaceboookinviteFreechips, {480, 300}, 290, 290, 1, true},
+    {page::kFaceboookinviteFreechips, page::kRewardTxt, {145, 60}, 240, 60, 1, false, true},
+    {page::kFaceboookinviteFreechips, page::kCoinsForClaimForInvite, {145, 140}, 240, 100, 2, true, true},
+    {page::kFaceboookinviteFreechips, page::kClaim2, {145, 245}, 200, 60},
+    {page::kGetFreechipsPage, page::kVideoFreechips, {780, 300}, 290, 290, 1, true},
+    {page::kVideoFreechips, page::kCoinsForClaimForVideo, {145, 110}, 240, 150, 2, true, true},
+    {page::kVideoFreechips, page::kClaim6, {145, 245}, 200, 60},
 };
 
 }  // namespace
 
 void build_free_chips_page(app::Stages& stages) {
-  stages.of(app::Screen::Lobby).add("", "free_chips", Point{1170, 60}, 180, 80);
+  stages.of(app::Screen::Lobby).add("", page::kFreeChips, Point{1170, 60}, 180, 80);
   for (app::Screen s : kFreeChipsPageScreens) {
     engine::Stage& stage = stages.of(s);
     for (const Placement& p : kPage) {
@@ -60,7 +61,7 @@ void build_free_chips_page(app::Stages& stages) {
       e.ignores_touches = p.ignores_touches;
     }
     // The page is the player's focus while it shows: nothing under it takes touches.
-    stage.get("get_freechips_page").modal = true;
+    stage.get(page::kGetFreechipsPage).modal = true;
   }
 }
 

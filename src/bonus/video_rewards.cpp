@@ -7,6 +7,7 @@
 #include "app/game_context.h"
 #include "app/popup_tweens.h"
 #include "bonus/free_chips_page.h"
+#include "bonus/free_chips_page_layout.h"
 #include "bonus/v4vc_records.h"
 #include "engine/stage.h"
 #include "platform/rewarded_video.h"
@@ -37,9 +38,9 @@ void VideoRewards::setup_table() {
 
 void VideoRewards::arm_button_and_panel(engine::Stage& stage) {
   game_.use_single_touch_points();
-  stage.get("v4vc_button").on_tap.attach("playV4VC", [this](const engine::PointerEvent&) { playV4VC(); });
-  coins_at_rest(stage.get("coins_for_claim_for_video"));
-  stage.get("video_freechips").visible = false;
+  stage.get(page::kV4vcButton).on_tap.attach("playV4VC", [this](const engine::PointerEvent&) { playV4VC(); });
+  coins_at_rest(stage.get(page::kCoinsForClaimForVideo));
+  stage.get(page::kVideoFreechips).visible = false;
 }
 
 void VideoRewards::attach_timer_handler() {
@@ -83,9 +84,10 @@ void VideoRewards::handleAdFinish(bool success) {
 void VideoRewards::got_chips_video_freechips() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
-  app::pop_up(game_.tweens(), stage->get("video_freechips"));
-  stage->get("claim_6").on_tap.attach("video_freechips_claim_fun",
-                                      [this](const engine::PointerEvent&) { video_freechips_claim_fun(); });
+  app::pop_up(game_.tweens(), stage->get(page::kVideoFreechips));
+  stage->get(page::kClaim6).on_tap.attach("video_freechips_claim_fun", [this](const engine::PointerEvent&) {
+    video_freechips_claim_fun();
+  });
 }
 
 void VideoRewards::video_freechips_claim_fun() {
@@ -94,14 +96,14 @@ void VideoRewards::video_freechips_claim_fun() {
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   credit_reward(game_, kVideoReward);  // whatever amount the network announced
   coins_timer_->restart();
-  coins_shown(stage.get("coins_for_claim_for_video"));
-  stage.get("claim_6").on_tap.detach("video_freechips_claim_fun");
+  coins_shown(stage.get(page::kCoinsForClaimForVideo));
+  stage.get(page::kClaim6).on_tap.detach("video_freechips_claim_fun");
 }
 
 void VideoRewards::tim_video_coins_function() {
   if (engine::Stage* stage = page_stage(game_)) {
-    stage->get("video_freechips").visible = false;
-    coins_at_rest(stage->get("coins_for_claim_for_video"));
+    stage->get(page::kVideoFreechips).visible = false;
+    coins_at_rest(stage->get(page::kCoinsForClaimForVideo));
   }
 }
 

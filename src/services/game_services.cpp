@@ -2,6 +2,7 @@
 #include "services/game_services.h"
 
 #include "app/game_context.h"
+#include "services/game_services_layout.h"
 
 namespace brightdraw::services {
 
@@ -11,9 +12,10 @@ using engine::Point;
 void GameServices::build_stage(app::Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(table);
-    stage.add("", "leaderboard_btn", Point{350, 60}, 110, 80);
+    stage.add("", leaderboard::kLeaderboardBtn, Point{350, 60}, 110, 80);
     // Points up at the button from below it; drawn over the cards, it never takes a touch.
-    engine::Element& hand = stage.add("", "hand_animation", Point{350, 150}, 90, 100, kHandAnimationPictures);
+    engine::Element& hand =
+        stage.add("", leaderboard::kHandAnimation, Point{350, 150}, 90, 100, kHandAnimationPictures);
     hand.visible = false;
     hand.ignores_touches = true;
   }
@@ -46,16 +48,18 @@ void GameServices::setup_lobby() { leader_board_click_var = 0; }
 
 void GameServices::setup_table() {
   engine::Stage& stage = game_.current_stage();
-  engine::Element& hand = stage.get("hand_animation");
+  engine::Element& hand = stage.get(leaderboard::kHandAnimation);
   hand.visible = false;
   hand.ignores_touches = true;
-  stage.get("leaderboard_btn").on_down.attach("display_leaderboard", [this](auto&) { display_leaderboard(); });
+  stage.get(leaderboard::kLeaderboardBtn).on_down.attach("display_leaderboard", [this](auto&) {
+    display_leaderboard();
+  });
 }
 
 void GameServices::display_leaderboard() {
   game_.click();
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
-  if (engine::Element* hand = game_.current_stage().find("hand_animation")) hand->visible = false;
+  if (engine::Element* hand = game_.current_stage().find(leaderboard::kHandAnimation)) hand->visible = false;
   leader_board_click_var = 1;
   check_network_fun();
   game_.close_chips_pull_down();
@@ -85,7 +89,7 @@ void GameServices::internet_enable_fun() {
     return;
   }
   if (!profile.has("leader_board_popup_var") && signed_in) {
-    if (engine::Element* hand = game_.current_stage().find("hand_animation")) {
+    if (engine::Element* hand = game_.current_stage().find(leaderboard::kHandAnimation)) {
       hand->visible = true;
       hand->play_from(1);
     }

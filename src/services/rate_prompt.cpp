@@ -3,6 +3,7 @@
 
 #include "app/chip_credit.h"
 #include "app/game_context.h"
+#include "services/rate_prompt_layout.h"
 
 namespace brightdraw::services {
 
@@ -23,26 +24,26 @@ void RatePrompt::build_stage(app::Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(table);
     // Over the cards, so answered before anything under it takes a touch again.
-    engine::Element& panel = stage.add("", "apprate", Point{640, 300}, 600, 400);
+    engine::Element& panel = stage.add("", rating::kApprate, Point{640, 300}, 600, 400);
     panel.visible = false;
     panel.modal = true;
     for (int k = 1; k <= kStars; ++k) {
-      stage.add("apprate", star_name(k), Point{100.0 + 100 * (k - 1), 180}, 90, 90, 2).hold(kStarLit);
+      stage.add(rating::kApprate, star_name(k), Point{100.0 + 100 * (k - 1), 180}, 90, 90, 2).hold(kStarLit);
     }
-    stage.add("apprate", "rate_cancel", Point{160, 330}, 220, 80);
-    stage.add("apprate", "rated", Point{440, 330}, 220, 80);
+    stage.add(rating::kApprate, rating::kRateCancel, Point{160, 330}, 220, 80);
+    stage.add(rating::kApprate, rating::kRated, Point{440, 330}, 220, 80);
   }
 }
 
 void RatePrompt::setup_table() {
   engine::Stage& stage = game_.current_stage();
-  stage.get("apprate").visible = false;
+  stage.get(rating::kApprate).visible = false;
   rate_count = kStars;
   for (int k = 1; k <= kStars; ++k) {
     stage.get(star_name(k)).on_down.attach("rate_app_fun", [this, k](auto&) { rate_app_fun(k); });
   }
-  stage.get("rate_cancel").on_tap.attach("rate_app_cancel_fun", [this](auto&) { rate_app_cancel_fun(); });
-  stage.get("rated").on_tap.attach("rated_fun", [this](auto&) { rated_fun(); });
+  stage.get(rating::kRateCancel).on_tap.attach("rate_app_cancel_fun", [this](auto&) { rate_app_cancel_fun(); });
+  stage.get(rating::kRated).on_tap.attach("rated_fun", [this](auto&) { rated_fun(); });
 }
 
 void RatePrompt::win_check_it_fun() {
@@ -50,9 +51,9 @@ void RatePrompt::win_check_it_fun() {
     engine::Stage& stage = game_.current_stage();
     if (!game_.profile().has("Rate_app_var")) {
       light_stars(stage, kStars);
-      stage.get("apprate").visible = true;
+      stage.get(rating::kApprate).visible = true;
     } else {
-      stage.get("apprate").visible = false;
+      stage.get(rating::kApprate).visible = false;
     }
   }
   game_.run.rate_us_var = 0;
@@ -66,12 +67,12 @@ void RatePrompt::rate_app_fun(int k) {
 
 void RatePrompt::rate_app_cancel_fun() {
   game_.click();
-  game_.current_stage().get("apprate").visible = false;
+  game_.current_stage().get(rating::kApprate).visible = false;
 }
 
 void RatePrompt::rated_fun() {
   game_.click();
-  game_.current_stage().get("apprate").visible = false;
+  game_.current_stage().get(rating::kApprate).visible = false;
   game_.profile().set("Rate_app_var", 1);
   std::string address = game_.config().feedback_form_url;
   if (rate_count == kStars) {
