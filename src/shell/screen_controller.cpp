@@ -2,6 +2,7 @@
 // its steps in a fixed order; a feature's steps are calls into its component.
 #include "shell/screen_controller.h"
 
+#include "app/exit_dialog_names.h"
 #include "bonus/daily_bonus_wheel.h"
 #include "bonus/facebook_rewards.h"
 #include "bonus/free_chips_countdown.h"
@@ -144,7 +145,7 @@ void ScreenController::attach_key_handler() {
 void ScreenController::test_fn(engine::KeyEvent& event) {
   if (event.key == engine::Key::Back) {
     event.consumed = true;
-    if (engine::Element* dialog = current_stage().find("you_want")) dialog->visible = true;
+    if (engine::Element* dialog = current_stage().find(exit_dialog::kYouWant)) dialog->visible = true;
   } else if (event.key == engine::Key::Menu) {
     event.consumed = true;
   }
@@ -152,7 +153,7 @@ void ScreenController::test_fn(engine::KeyEvent& event) {
 
 void ScreenController::you_want_no_function() {
   click();
-  current_stage().get("you_want").visible = false;
+  current_stage().get(exit_dialog::kYouWant).visible = false;
 }
 
 void ScreenController::you_want_yes_function() {
@@ -166,9 +167,9 @@ void ScreenController::quit() {
 }
 
 void ScreenController::arm_exit_dialog(engine::Stage& s) {
-  s.get("you_want").visible = false;
-  s.get("no").on_tap.attach("you_want_no_function", [this](auto&) { you_want_no_function(); });
-  s.get("yes").on_tap.attach("you_want_yes_function", [this](auto&) { you_want_yes_function(); });
+  s.get(exit_dialog::kYouWant).visible = false;
+  s.get(exit_dialog::kNo).on_tap.attach("you_want_no_function", [this](auto&) { you_want_no_function(); });
+  s.get(exit_dialog::kYes).on_tap.attach("you_want_yes_function", [this](auto&) { you_want_yes_function(); });
 }
 
 // --- lobby

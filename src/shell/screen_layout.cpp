@@ -1,16 +1,18 @@
 // Places in design coordinates (1280 x 720) of the splash, title and lobby elements.
 #include "shell/screen_layout.h"
 
+#include "app/exit_dialog_names.h"
+
 namespace brightdraw::app {
 
 using engine::Point;
 
 void add_exit_dialog(engine::Stage& stage) {
-  auto& dialog = stage.add("", "you_want", Point{640, 360}, 560, 300);
+  auto& dialog = stage.add("", exit_dialog::kYouWant, Point{640, 360}, 560, 300);
   dialog.visible = false;
   dialog.modal = true;  // the question is answered before anything under it
-  stage.add("you_want", "yes", Point{160, 230}, 200, 80);
-  stage.add("you_want", "no", Point{400, 230}, 200, 80);
+  stage.add(exit_dialog::kYouWant, exit_dialog::kYes, Point{160, 230}, 200, 80);
+  stage.add(exit_dialog::kYouWant, exit_dialog::kNo, Point{400, 230}, 200, 80);
 }
 
 void build_shell_layout(Stages& stages) {

@@ -1,5 +1,6 @@
 // Betting: the bet set-up on entry, the bet buttons, the payouts for the bet, the Deal button with
 // its deal-again path, and the taking of the bet at the deal press.
+#include "app/exit_dialog_names.h"
 #include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
@@ -65,7 +66,7 @@ void TableScreen::enable_fun() {
 
 void TableScreen::bet_click_fn(bool plus) {
   game_.click();
-  stage_->get("you_want").visible = false;
+  stage_->get(app::exit_dialog::kYouWant).visible = false;
   stage_->get(el::kComments).text.clear();
   clear_row_marks(*stage_, machine_->rows());
   if (plus && hand_.bet_count < rules::kMaxBet) ++hand_.bet_count;
@@ -101,7 +102,7 @@ void TableScreen::deal_click_fun() {
 }
 
 void TableScreen::betting_steps_of_deal() {
-  stage_->get("you_want").visible = false;
+  stage_->get(app::exit_dialog::kYouWant).visible = false;
   stage_->get(el::kDeal).visible = false;
   stage_->get(el::kBetPlus).visible = false;
   stage_->get(el::kBetMinus).visible = false;

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "app/exit_dialog_names.h"
 #include "app/game_context.h"
 #include "table/messages.h"
 #include "table/pay_table_panel.h"
@@ -155,7 +156,7 @@ void TableScreen::show_winning_earned() {
 
 void TableScreen::pay_table_display() {
   game_.click();
-  stage_->get("you_want").visible = false;
+  stage_->get(app::exit_dialog::kYouWant).visible = false;
   Element& panel = stage_->get(el::kPayTableInfo);
   panel.visible = !panel.visible;
   hints_.show_return();
