@@ -23,6 +23,8 @@ const FitCase kFits[] = {
     {"tall", 1280, 900, 640, 40, 640, 110},   // bars of 90 above and below
 };
 
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
+
 class WindowTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(WindowTest, TheDesignAreaStandsBetweenBarsAndTakesClicksWhereItIsDrawn) {
