@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/host/sqlite_hand_history.h"
+#include "host/sqlite_hand_history.h"
 #include "trainer/statistics.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/harness.h"
-#include "desktop/host/file_reminder_scheduler.h"
+#include "host/file_reminder_scheduler.h"
 #include "services/reminders.h"
 
 namespace {

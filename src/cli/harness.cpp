@@ -6,7 +6,7 @@
 
 #include "cli/calendar_range.h"
 #include "cli/service_answers.h"
-#include "desktop/host/json_file_store.h"
+#include "host/json_file_store.h"
 
 namespace brightdraw::cli {
 

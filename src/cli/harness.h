@@ -14,19 +14,19 @@
 #include <nlohmann/json.hpp>
 
 #include "app/config.h"
-#include "shell/screen_controller.h"
 #include "cli/fake_facebook.h"
-#include "cli/fake_video.h"
 #include "cli/fake_game_services.h"
 #include "cli/fake_http.h"
 #include "cli/fake_interstitial_ads.h"
 #include "cli/fake_notifications.h"
 #include "cli/fake_time_zone.h"
 #include "cli/fake_url_opener.h"
+#include "cli/fake_video.h"
 #include "cli/fakes.h"
-#include "desktop/host/file_ops.h"
 #include "engine/event_loop.h"
+#include "host/file_ops.h"
 #include "platform/store_files.h"
+#include "shell/screen_controller.h"
 
 namespace brightdraw::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "desktop/host/sqlite_hand_history.h"
+#include "host/sqlite_hand_history.h"
 #include "rules/advisor.h"
 
 namespace brightdraw::cli {

@@ -10,8 +10,8 @@
 #include "cli/commands.h"
 #include "cli/local_time_text.h"
 #include "cli/terminal_text.h"
-#include "desktop/host/file_reminder_scheduler.h"
-#include "desktop/host/system_time_zone.h"
+#include "host/file_reminder_scheduler.h"
+#include "host/system_time_zone.h"
 
 namespace brightdraw::cli {
 

@@ -1,4 +1,4 @@
-// The one place where the desktop game's ports are made: the host services of src/desktop/host,
+// The one place where the desktop game's ports are made: the host services of src/host,
 // the sandbox stand-ins of the outside services (with the overlay for their dialogs), and the
 // front-end's own sound and app host. A service's sandbox plugs in by replacing its stand-in here.
 #pragma once

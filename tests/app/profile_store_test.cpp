@@ -8,7 +8,7 @@
 
 #include "app/key_value_store.h"
 #include "cli/harness.h"
-#include "desktop/host/json_file_store.h"
+#include "host/json_file_store.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/harness.h"
-#include "desktop/host/system_random.h"
 #include "fairness/chi_square.h"
+#include "host/system_random.h"
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
 #include "rules/census.h"

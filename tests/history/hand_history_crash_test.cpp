@@ -13,8 +13,8 @@
 #include <set>
 #include <thread>
 
-#include "desktop/host/sqlite_hand_history.h"
 #include "history/sample_hands.h"
+#include "host/sqlite_hand_history.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw::history_tests {

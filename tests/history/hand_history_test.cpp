@@ -11,8 +11,8 @@
 #include <string>
 
 #include "cli/fake_hand_history.h"
-#include "desktop/host/sqlite_hand_history.h"
 #include "history/sample_hands.h"
+#include "host/sqlite_hand_history.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw::history_tests {

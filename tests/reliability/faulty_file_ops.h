@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 
 namespace brightdraw::reliability {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/host/secure_store.h"
+#include "host/secure_store.h"
 #include "reliability/faulty_file_ops.h"
 #include "reliability/scratch_dir.h"
 

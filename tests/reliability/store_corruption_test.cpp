@@ -16,7 +16,7 @@
 
 #include "app/key_value_store.h"
 #include "cli/harness.h"
-#include "desktop/host/json_file_store.h"
+#include "host/json_file_store.h"
 #include "reliability/data_dir_game.h"
 #include "reliability/scratch_dir.h"
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "app/key_value_store.h"
-#include "desktop/host/file_ops.h"
-#include "desktop/host/json_file_store.h"
+#include "host/file_ops.h"
+#include "host/json_file_store.h"
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
 

@@ -13,9 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/key_value_store.h"
-#include "desktop/host/json_file_store.h"
-#include "reliability/faulty_file_ops.h"
 #include "cli/harness.h"
+#include "host/json_file_store.h"
+#include "reliability/faulty_file_ops.h"
 #include "reliability/run_size.h"
 #include "reliability/scratch_dir.h"
 

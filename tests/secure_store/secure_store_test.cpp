@@ -1,6 +1,6 @@
 // The desktop secure store: records come back across runs, the key file is the user's alone, every
 // write takes a new nonce, and a record that was changed, cut or moved reads as absent, said once.
-#include "desktop/host/secure_store.h"
+#include "host/secure_store.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {

@@ -10,10 +10,10 @@
 #include <optional>
 #include <thread>
 
-#include "desktop/host/curl_http.h"
-#include "desktop/host/file_reminder_scheduler.h"
-#include "desktop/host/process_url_opener.h"
 #include "engine/event_loop.h"
+#include "host/curl_http.h"
+#include "host/file_reminder_scheduler.h"
+#include "host/process_url_opener.h"
 #include "services/loopback_server.h"
 #include "support/temp_dir.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "cli/harness.h"
-#include "desktop/host/system_time_zone.h"
+#include "host/system_time_zone.h"
 #include "services/fire_date.h"
 #include "services/reminders.h"
 #include "support/temp_dir.h"

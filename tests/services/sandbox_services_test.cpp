@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/config.h"
-#include "desktop/host/leaderboard_opening.h"
+#include "host/leaderboard_opening.h"
 #include "sandbox/sandbox_game_services.h"
 #include "sandbox/sandbox_interstitials.h"
 #include "sandbox/sqlite_leaderboard.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "desktop/host/json_file_store.h"
 #include "engine/event_loop.h"
+#include "host/json_file_store.h"
 #include "sandbox/sandbox_facebook.h"
 #include "sandbox/sandbox_friends.h"
 #include "sandbox/sandbox_video.h"

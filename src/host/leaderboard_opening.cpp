@@ -1,10 +1,10 @@
 // The leaderboard's fall-backs, in the order that keeps the most.
-#include "desktop/host/leaderboard_opening.h"
+#include "host/leaderboard_opening.h"
 
 #include <iostream>
 #include <stdexcept>
 
-#include "desktop/host/set_aside.h"
+#include "host/set_aside.h"
 
 namespace brightdraw::host {
 

@@ -1,14 +1,14 @@
 // One table, one row per hand. Reading 100,000 hands costs about one microsecond a hand per column,
 // so the small fields are packed: the ten card codes into `cards` (six bits each, the dealt cards
 // first) and machine, bet, both holds, hand index and the double-up's end and calls into `play`.
-#include "desktop/host/sqlite_hand_history.h"
+#include "host/sqlite_hand_history.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "desktop/host/set_aside.h"
+#include "host/set_aside.h"
 
 namespace brightdraw::host {
 

@@ -1,11 +1,11 @@
 // The reminder file: {"reminders": [{"code", "title", "body", ...}]}, written whole.
-#include "desktop/host/file_reminder_scheduler.h"
+#include "host/file_reminder_scheduler.h"
 
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
 
-#include "desktop/host/regular_file.h"
+#include "host/regular_file.h"
 
 namespace brightdraw::host {
 

@@ -1,5 +1,5 @@
 // Numbered names for files kept aside, and the pruning of the oldest.
-#include "desktop/host/set_aside.h"
+#include "host/set_aside.h"
 
 #include <algorithm>
 #include <charconv>

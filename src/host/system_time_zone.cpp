@@ -1,5 +1,5 @@
 // localtime_r and mktime; the zone decides whether daylight-saving time applies (tm_isdst = -1).
-#include "desktop/host/system_time_zone.h"
+#include "host/system_time_zone.h"
 
 #include <ctime>
 

@@ -1,5 +1,5 @@
 // Sealing and opening the records with libsodium; the files go through the atomic writer.
-#include "desktop/host/secure_store.h"
+#include "host/secure_store.h"
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <stdexcept>
 
-#include "desktop/host/json_file_store.h"
-#include "desktop/host/regular_file.h"
-#include "desktop/host/set_aside.h"
+#include "host/json_file_store.h"
+#include "host/regular_file.h"
+#include "host/set_aside.h"
 
 namespace brightdraw::host {
 

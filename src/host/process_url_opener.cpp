@@ -1,5 +1,5 @@
 // posix_spawn with an argument vector: the address reaches the opener byte for byte.
-#include "desktop/host/process_url_opener.h"
+#include "host/process_url_opener.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

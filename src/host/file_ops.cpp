@@ -1,5 +1,5 @@
 // Atomic whole-file replacement on POSIX.
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 
 #include <fcntl.h>
 #include <unistd.h>

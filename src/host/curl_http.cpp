@@ -1,5 +1,5 @@
 // GET requests on worker threads; the game's thread only ever sees the posted outcome.
-#include "desktop/host/curl_http.h"
+#include "host/curl_http.h"
 
 namespace brightdraw::host {
 

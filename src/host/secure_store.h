@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 #include "platform/secure_store.h"
 
 namespace brightdraw::host {

@@ -1,5 +1,5 @@
 // Milliseconds since 1970-01-01 00:00 UTC from the system clock.
-#include "desktop/host/system_clock.h"
+#include "host/system_clock.h"
 
 #include <chrono>
 

@@ -1,12 +1,12 @@
 // Store files on the local file system.
-#include "desktop/host/json_file_store.h"
+#include "host/json_file_store.h"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include "app/key_value_store.h"
-#include "desktop/host/regular_file.h"
-#include "desktop/host/set_aside.h"
+#include "host/regular_file.h"
+#include "host/set_aside.h"
 
 namespace brightdraw::host {
 

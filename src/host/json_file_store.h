@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 #include "platform/store_files.h"
 
 namespace brightdraw::host {

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "desktop/host/file_ops.h"
 #include "engine/event_loop.h"
+#include "host/file_ops.h"
 #include "platform/notifications.h"
 
 namespace brightdraw::host {

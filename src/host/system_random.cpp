@@ -1,5 +1,5 @@
 // Uniform doubles from 53 random bits, so every value lies in [0, 1) and none is rounded up to 1.
-#include "desktop/host/system_random.h"
+#include "host/system_random.h"
 
 namespace brightdraw::host {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "desktop/host/file_ops.h"
+#include "host/file_ops.h"
 
 namespace brightdraw::host {
 

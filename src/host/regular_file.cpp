@@ -1,5 +1,5 @@
 // open, fstat and read with the checks that keep a hostile file from hanging or flooding the game.
-#include "desktop/host/regular_file.h"
+#include "host/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
