@@ -4,6 +4,7 @@
 #include "bonus/facebook_rewards.h"
 
 #include "app/chip_arithmetic.h"
+#include "app/free_chips_button_name.h"
 #include "app/game_context.h"
 #include "app/popup_tweens.h"
 #include "bonus/day_number.h"
@@ -80,7 +81,7 @@ void FacebookRewards::setup_table() {
   engine::Stage& table = game_.current_stage();
   table.get(page::kGetFreechipsPage).visible = false;
   // The chips pull-down is the table's; its button opens the page once it is there.
-  if (engine::Element* open = table.find("free_chips_bttn")) {
+  if (engine::Element* open = table.find(app::kFreeChipsBttn)) {
     open->on_tap.attach("free_chips_page_come_fun", [this](const engine::PointerEvent&) { free_chips_page_come_fun(); });
   }
   on_tap(table, page::kGetFreechipsClose, "get_freechips_close_fun", [this] { get_freechips_close_fun(); });

@@ -3,6 +3,7 @@
 
 #include "app/game_context.h"
 #include "app/popup_tweens.h"
+#include "shell/help_page_layout.h"
 #include "shell/help_text.h"
 
 namespace brightdraw::app {
@@ -23,46 +24,46 @@ HelpPage::~HelpPage() = default;
 
 void HelpPage::build_stage(Stages& stages) {
   engine::Stage& lobby = stages.of(Screen::Lobby);
-  lobby.add("", "help_line", Point{1190, 660}, 150, 70).text = "HELP";
-  auto& page = lobby.add("", "help_page", Point{640, 360}, kPageWidth, 680);
+  lobby.add("", help::kHelpLine, Point{1190, 660}, 150, 70).text = "HELP";
+  auto& page = lobby.add("", help::kHelpPage, Point{640, 360}, kPageWidth, 680);
   page.visible = false;
   page.modal = true;  // read and closed before the lobby takes touches again
-  auto& title = lobby.add("help_page", "help_title", Point{kPageWidth / 2, 45}, 600, 60);
+  auto& title = lobby.add(help::kHelpPage, help::kHelpTitle, Point{kPageWidth / 2, 45}, 600, 60);
   title.text = "HELP";
   title.ignores_touches = true;
-  lobby.add("help_page", "help_mask", Point{kPageWidth / 2, kWindowTop + kWindowHeight / 2}, 960, kWindowHeight)
+  lobby.add(help::kHelpPage, help::kHelpMask, Point{kPageWidth / 2, kWindowTop + kWindowHeight / 2}, 960, kWindowHeight)
       .ignores_touches = true;
   // A point-sized anchor, so that the text's y is the offset of its top edge from the window's top
   // plus 50: its bounds then read as the text's travel.
-  auto& anchor = lobby.add("help_page", "help_text_anchor",
+  auto& anchor = lobby.add(help::kHelpPage, help::kHelpTextAnchor,
                            Point{kPageWidth / 2, kWindowTop - kHelpTextTop + kHelpTextHeight / 2}, 0, 0);
   anchor.ignores_touches = true;
-  auto& text = lobby.add("help_text_anchor", "help_1", Point{0, kHelpTextTop}, 920, kHelpTextHeight);
+  auto& text = lobby.add(help::kHelpTextAnchor, help::kHelp1, Point{0, kHelpTextTop}, 920, kHelpTextHeight);
   text.text = help_text();
-  lobby.add("help_page", "close_help", Point{kPageWidth - 50, 45}, 70, 70).text = "X";
+  lobby.add(help::kHelpPage, help::kCloseHelp, Point{kPageWidth - 50, 45}, 70, 70).text = "X";
 }
 
 void HelpPage::setup_lobby() {
   engine::Stage& lobby = game_.stage(Screen::Lobby);
-  lobby.get("help_page").visible = false;
-  engine::Element& text = lobby.get("help_1");
+  lobby.get(help::kHelpPage).visible = false;
+  engine::Element& text = lobby.get(help::kHelp1);
   text.y = kHelpTextTop;  // each visit's page starts at the top of the text
   scroller_.reset();      // the last visit's scroller lets go of the text first
   scroller_ = std::make_unique<txt::scrlTxt>(lobby, text, kHelpTextTop, kHelpTextBottom);
-  scroller_->set_window(lobby.get("help_mask"));
+  scroller_->set_window(lobby.get(help::kHelpMask));
   scroller_->Move();
-  lobby.get("help_line").on_tap.attach("help_fun", [this](auto&) { help_fun(); });
-  lobby.get("close_help").on_tap.attach("close_help_fun", [this](auto&) { close_help_fun(); });
+  lobby.get(help::kHelpLine).on_tap.attach("help_fun", [this](auto&) { help_fun(); });
+  lobby.get(help::kCloseHelp).on_tap.attach("close_help_fun", [this](auto&) { close_help_fun(); });
 }
 
 void HelpPage::help_fun() {
   game_.click();
-  animation_open_fun(game_.tweens(), game_.stage(Screen::Lobby).get("help_page"));
+  animation_open_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }
 
 void HelpPage::close_help_fun() {
   game_.click();
-  animation_close_fun(game_.tweens(), game_.stage(Screen::Lobby).get("help_page"));
+  animation_close_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }
 
 void HelpPage::dump(nlohmann::json& fields) const {

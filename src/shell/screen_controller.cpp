@@ -116,9 +116,9 @@ void ScreenController::title_setup() {
   profile().set_default("invite_rewards", 0);
   profile().set_default("google_play_connection_var", 0);
   engine::Stage& title = stage(Screen::Title);
-  title.get("login").on_tap.attach("login_function", [this](auto&) { login_function(); });
+  title.get(shell::kLogin).on_tap.attach("login_function", [this](auto&) { login_function(); });
   display_toggle_fn1();
-  title.get("close_btn").on_down.attach("close_game_fn", [this](auto&) { close_game_fn(); });
+  title.get(shell::kCloseBtn).on_down.attach("close_game_fn", [this](auto&) { close_game_fn(); });
   attach_key_handler();
   game_services_->set_leaderboard_id();
   sound_system_->attach_activation_handlers();
@@ -176,16 +176,18 @@ void ScreenController::arm_exit_dialog(engine::Stage& s) {
 
 void ScreenController::lobby_setup() {
   engine::Stage& lobby = stage(Screen::Lobby);
-  lobby.get("star_demo").ignores_touches = true;
+  lobby.get(shell::kStarDemo).ignores_touches = true;
   interstitials_->setup_lobby();
   sound_system_->attach_activation_handlers();
   sound_system_->start_music_if_on();
   arm_exit_dialog(lobby);
   game_services_->setup_lobby();
-  lobby.get("jacks_or_better").on_tap.attach("jacks_or_better_function", [this](auto&) { jacks_or_better_function(); });
-  lobby.get("jokers_wild").on_tap.attach("jokers_wild_function", [this](auto&) { jokers_wild_function(); });
-  lobby.get("deuces_wild").on_tap.attach("deuces_wild_function", [this](auto&) { deuces_wild_function(); });
-  lobby.get("back_button1").on_tap.attach("back_button1_function", [this](auto&) { back_button1_function(); });
+  lobby.get(shell::kJacksOrBetter).on_tap.attach("jacks_or_better_function", [this](auto&) {
+    jacks_or_better_function();
+  });
+  lobby.get(shell::kJokersWild).on_tap.attach("jokers_wild_function", [this](auto&) { jokers_wild_function(); });
+  lobby.get(shell::kDeucesWild).on_tap.attach("deuces_wild_function", [this](auto&) { deuces_wild_function(); });
+  lobby.get(shell::kBackButton1).on_tap.attach("back_button1_function", [this](auto&) { back_button1_function(); });
   facebook_->create_lobby_timers();
   video_->create_lobby_timer();
   facebook_->setup_lobby();

@@ -17,20 +17,20 @@ void add_exit_dialog(engine::Stage& stage) {
 
 void build_shell_layout(Stages& stages) {
   engine::Stage& splash = stages.of(Screen::Splash);
-  splash.add("", "splash_art", Point{640, 360}, 1280, 720).ignores_touches = true;
+  splash.add("", shell::kSplashArt, Point{640, 360}, 1280, 720).ignores_touches = true;
 
   engine::Stage& title = stages.of(Screen::Title);
-  title.add("", "title_art", Point{640, 300}, 1280, 600).ignores_touches = true;
-  title.add("", "login", Point{640, 560}, 360, 100);
-  title.add("", "close_btn", Point{1210, 70}, 90, 90);
+  title.add("", shell::kTitleArt, Point{640, 300}, 1280, 600).ignores_touches = true;
+  title.add("", shell::kLogin, Point{640, 560}, 360, 100);
+  title.add("", shell::kCloseBtn, Point{1210, 70}, 90, 90);
 
   engine::Stage& lobby = stages.of(Screen::Lobby);
-  lobby.add("", "lobby_art", Point{640, 360}, 1280, 720).ignores_touches = true;
-  lobby.add("", "jacks_or_better", Point{260, 380}, 340, 400);
-  lobby.add("", "jokers_wild", Point{640, 380}, 340, 400);
-  lobby.add("", "deuces_wild", Point{1020, 380}, 340, 400);
-  lobby.add("", "back_button1", Point{70, 60}, 100, 80);
-  lobby.add("", "star_demo", Point{640, 110}, 420, 90, 20);
+  lobby.add("", shell::kLobbyArt, Point{640, 360}, 1280, 720).ignores_touches = true;
+  lobby.add("", shell::kJacksOrBetter, Point{260, 380}, 340, 400);
+  lobby.add("", shell::kJokersWild, Point{640, 380}, 340, 400);
+  lobby.add("", shell::kDeucesWild, Point{1020, 380}, 340, 400);
+  lobby.add("", shell::kBackButton1, Point{70, 60}, 100, 80);
+  lobby.add("", shell::kStarDemo, Point{640, 110}, 420, 90, 20);
 }
 
 }  // namespace brightdraw::app

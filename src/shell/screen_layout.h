@@ -13,3 +13,21 @@ void build_shell_layout(Stages& stages);
 void add_exit_dialog(engine::Stage& stage);
 
 }  // namespace brightdraw::app
+
+// The names of the shell's own elements, declared once for the shell and its looks.
+namespace brightdraw::app::shell {
+
+inline constexpr const char* kSplashArt = "splash_art";
+
+inline constexpr const char* kTitleArt = "title_art";
+inline constexpr const char* kLogin = "login";
+inline constexpr const char* kCloseBtn = "close_btn";
+
+inline constexpr const char* kLobbyArt = "lobby_art";
+inline constexpr const char* kJacksOrBetter = "jacks_or_better";
+inline constexpr const char* kJokersWild = "jokers_wild";
+inline constexpr const char* kDeucesWild = "deuces_wild";
+inline constexpr const char* kBackButton1 = "back_button1";
+inline constexpr const char* kStarDemo = "star_demo";
+
+}  // namespace brightdraw::app::shell

@@ -3,6 +3,7 @@
 #include "shell/sound_system.h"
 
 #include "app/game_context.h"
+#include "shell/sound_switch_layout.h"
 
 namespace brightdraw::app {
 
@@ -11,8 +12,8 @@ using engine::Point;
 void SoundSystem::build_stage(Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(table);
-    stage.add("", "sound_yes", Point{1215, 60}, 80, 80);
-    stage.add("", "sound_no", Point{1215, 60}, 80, 80).visible = false;
+    stage.add("", sound_switch::kSoundYes, Point{1215, 60}, 80, 80);
+    stage.add("", sound_switch::kSoundNo, Point{1215, 60}, 80, 80).visible = false;
   }
 }
 
@@ -23,16 +24,16 @@ void SoundSystem::start_music_if_on() {
 void SoundSystem::setup_table_switches(engine::Stage& table) {
   game_.run.sound_var = static_cast<int>(game_.profile().number("sound").value_or(0));
   const bool on = game_.run.sound_var == 1;
-  table.get("sound_yes").visible = on;
-  table.get("sound_no").visible = !on;
-  table.get("sound_yes").on_tap.attach("sound_yes_function", [this](auto&) { sound_yes_function(); });
-  table.get("sound_no").on_tap.attach("sound_no_function", [this](auto&) { sound_no_function(); });
+  table.get(sound_switch::kSoundYes).visible = on;
+  table.get(sound_switch::kSoundNo).visible = !on;
+  table.get(sound_switch::kSoundYes).on_tap.attach("sound_yes_function", [this](auto&) { sound_yes_function(); });
+  table.get(sound_switch::kSoundNo).on_tap.attach("sound_no_function", [this](auto&) { sound_no_function(); });
 }
 
 void SoundSystem::sound_yes_function() {
   engine::Stage& stage = game_.current_stage();
-  stage.get("sound_no").visible = true;
-  stage.get("sound_yes").visible = false;
+  stage.get(sound_switch::kSoundNo).visible = true;
+  stage.get(sound_switch::kSoundYes).visible = false;
   game_.sounds().stop_all();
   game_.profile().set("sound", 0);
   game_.profile().write();
@@ -42,8 +43,8 @@ void SoundSystem::sound_yes_function() {
 
 void SoundSystem::sound_no_function() {
   engine::Stage& stage = game_.current_stage();
-  stage.get("sound_yes").visible = true;
-  stage.get("sound_no").visible = false;
+  stage.get(sound_switch::kSoundYes).visible = true;
+  stage.get(sound_switch::kSoundNo).visible = false;
   game_.sounds().stop_all();
   game_.profile().set("sound", 1);
   game_.profile().write();

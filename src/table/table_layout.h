@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/free_chips_button_name.h"
 #include "engine/stage.h"
 #include "engine/timer.h"
 #include "table/machine_traits.h"
@@ -35,7 +36,7 @@ inline constexpr const char* kClosingPay = "closing_pay";
 inline constexpr const char* kChipsButton = "chips_button";
 inline constexpr const char* kMaskFreechips = "mask_freechips";
 inline constexpr const char* kBuyFreeChips = "buy_free_chips";
-inline constexpr const char* kFreeChipsBttn = "free_chips_bttn";
+using app::kFreeChipsBttn;
 inline constexpr const char* kBackButton = "back_button";
 
 inline constexpr const char* kDoubleNothing = "double_nothing";
