@@ -15,23 +15,22 @@ namespace el = element;
 
 void TableScreen::arm_deal(bool armed) {
   Element& deal = stage_->get(el::kDeal);
-  const std::string handler(machine_->deal_click_fun);
   if (armed) {
-    deal.on_tap.attach(handler, [this](auto&) { deal_click_fun(); });
+    app::attach(deal.on_tap, *this, handlers().press_deal);
   } else {
-    deal.on_tap.detach(handler);
+    app::detach(deal.on_tap, handlers().press_deal);
   }
 }
 
 void TableScreen::arm_bet_buttons(bool armed) {
-  const std::string handler(machine_->bet_click_fn);
+  const auto handler = handlers().change_bet;
   for (const char* name : {el::kBetPlus, el::kBetMinus}) {
     Element& button = stage_->get(name);
     const bool plus = std::string_view(name) == el::kBetPlus;
     if (armed) {
-      button.on_down.attach(handler, [this, plus](auto&) { bet_click_fn(plus); });
+      app::attach(button.on_down, *this, handler, plus);
     } else {
-      button.on_down.detach(handler);
+      app::detach(button.on_down, handler);
     }
   }
 }
@@ -49,7 +48,7 @@ void TableScreen::show_bet_and_balance(std::int64_t balance) {
   stage_->get(el::kScoreTxt).text = std::to_string(balance);
 }
 
-void TableScreen::enable_fun() {
+void TableScreen::set_up_bet() {
   hand_.bet_count = 1;
   stage_->get(el::kBetTxt).text = "1";
   if (game_.wallet().score() > 0) {
@@ -64,7 +63,7 @@ void TableScreen::enable_fun() {
   }
 }
 
-void TableScreen::bet_click_fn(bool plus) {
+void TableScreen::change_bet(bool plus) {
   game_.click();
   stage_->get(app::exit_dialog::kYouWant).visible = false;
   stage_->get(el::kComments).text.clear();
@@ -80,13 +79,13 @@ void TableScreen::bet_click_fn(bool plus) {
   arm_deal(covered);
 }
 
-void TableScreen::deal_click_fun() {
+void TableScreen::press_deal() {
   game_.click();
   stage_->get(el::kDoubleUp).visible = false;
   stage_->get(el::kDealAgain).visible = false;
   app::RunState& run = game_.run;
   if (run.deal_want == 1) {
-    game_reset_again();
+    clear_win_displays();
     if (run.winning_earned != run.winning_earned_temp) {
       show_and_play(stage_->get(el::kConsBlinkWin));
       game_.links.leaderboard->submit_score(run.winning_earned);
@@ -94,9 +93,9 @@ void TableScreen::deal_click_fun() {
     run.winning_earned_temp = run.winning_earned;
     arm_deal(false);
     arm_bet_buttons(false);
-    restart_hand_timer(turn_timer_, machine_->rot_dis_fn, &TableScreen::rot_dis_fn);
+    restart_hand_timer(turn_timer_, handlers().turn_hand_face_down);
   } else {
-    deal_fun();
+    deal_hand();
   }
   run.deal_want = 0;
 }

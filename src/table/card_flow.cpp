@@ -27,12 +27,12 @@ void TableScreen::narrow(Element& card) { game_.tweens().to(card, TweenProperty:
 void TableScreen::widen(Element& card) { game_.tweens().to(card, TweenProperty::Scale, Point{1, 1}, kFlip); }
 
 void TableScreen::arm_slot_taps(bool armed) {
-  const std::string handler(machine_->card_function);
+  const auto handler = handlers().toggle_hold;
   for (int i = 0; i < 5; ++i) {
     if (armed) {
-      slot(i).on_tap.attach(handler, [this, i](auto&) { card_function(i); });
+      app::attach(slot(i).on_tap, *this, handler, i);
     } else {
-      slot(i).on_tap.detach(handler);
+      app::detach(slot(i).on_tap, handler);
     }
   }
 }
@@ -46,14 +46,14 @@ void TableScreen::clear_holds() {
 
 // The hand timers are shared by the three tables; each carries the handler of the table showing,
 // attached when it is started (attaching again changes nothing) and detached when the table is left.
-void TableScreen::restart_hand_timer(const engine::TimerHandle& timer, std::string_view handler,
-                                     void (TableScreen::*fn)()) {
+void TableScreen::restart_hand_timer(const engine::TimerHandle& timer,
+                                     const app::NamedHandler<void (TableScreen::*)()>& handler) {
   engine::Timer& t = timer.get();
-  t.on_tick.attach(std::string(handler), [this, fn] { (this->*fn)(); });
+  app::attach(t.on_tick, *this, handler);
   t.restart();
 }
 
-void TableScreen::deal_fun() {
+void TableScreen::deal_hand() {
   game_.sounds().effect("cards_effect", game_.run.sound_var);
   go_back_position();
   hints_.deal_pressed();
@@ -69,17 +69,17 @@ void TableScreen::deal_fun() {
     arm_deal(false);
     arm_slot_taps(false);
     clear_holds();
-    restart_hand_timer(deal_timer_, machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+    restart_hand_timer(deal_timer_, handlers().reveal_cards);
   } else {
     for (int i = 0; i < 5; ++i) {
       if (!hand_.hold[static_cast<std::size_t>(i)]) slot(i).hold(machine_->back_face);
     }
     arm_slot_taps(false);
-    restart_hand_timer(draw_timer_, machine_->rot_dis_fn2, &TableScreen::rot_dis_fn2);
+    restart_hand_timer(draw_timer_, handlers().narrow_cards_for_draw);
   }
 }
 
-void TableScreen::deal_time_complete_fn() {
+void TableScreen::reveal_cards() {
   if (hand_.count == 1) {
     deal_reveal();
   } else {
@@ -101,7 +101,7 @@ void TableScreen::deal_reveal() {
   hints_.deal_revealed();
 }
 
-void TableScreen::card_function(int i) {
+void TableScreen::toggle_hold(int i) {
   game_.click();
   bool& held = hand_.hold[static_cast<std::size_t>(i)];
   held = !held;
@@ -109,14 +109,14 @@ void TableScreen::card_function(int i) {
   go_back_position();
 }
 
-void TableScreen::rot_dis_fn2() {
+void TableScreen::narrow_cards_for_draw() {
   for (int i = 0; i < 5; ++i) {
     if (!hand_.hold[static_cast<std::size_t>(i)]) narrow(slot(i));
   }
   hand_.count = 0;
   arm_deal(false);
   arm_slot_taps(false);
-  restart_hand_timer(deal_timer_, machine_->deal_time_complete_fn, &TableScreen::deal_time_complete_fn);
+  restart_hand_timer(deal_timer_, handlers().reveal_cards);
 }
 
 void TableScreen::draw_reveal() {
@@ -142,11 +142,11 @@ void TableScreen::draw_reveal() {
   settle();
 }
 
-void TableScreen::rot_dis_fn() {
+void TableScreen::turn_hand_face_down() {
   for (int i = 0; i < 5; ++i) slot(i).hold(machine_->back_face);
-  restart_hand_timer(reset_timer_, machine_->reset_game_fn, &TableScreen::reset_game_fn);
+  restart_hand_timer(reset_timer_, handlers().deal_new_hand);
 }
 
-void TableScreen::reset_game_fn() { deal_fun(); }
+void TableScreen::deal_new_hand() { deal_hand(); }
 
 }  // namespace brightdraw::table

@@ -25,6 +25,18 @@ constexpr int kDoubleUpDeck = 52;
 
 }  // namespace
 
+// The double-up's handlers, by their given names.
+namespace handler {
+using Member = void (DoubleUp::*)();
+constexpr app::NamedHandler<Member> open_double_up{"double_up_fun", &DoubleUp::open_double_up};
+constexpr app::NamedHandler<void (DoubleUp::*)(bool)> call_big_or_small{"big_small_fun", &DoubleUp::call_big_or_small};
+constexpr app::NamedHandler<Member> press_collect{"collect_fun", &DoubleUp::press_collect};
+constexpr app::NamedHandler<Member> show_card_to_call{"tim_big_nothing_fun", &DoubleUp::show_card_to_call};
+constexpr app::NamedHandler<Member> turn_called_card{"tim_rot_shuffl_card_fun", &DoubleUp::turn_called_card};
+constexpr app::NamedHandler<Member> next_call_or_close{"tim_big_nothing_reset_fun", &DoubleUp::next_call_or_close};
+constexpr app::NamedHandler<Member> end_collect_coins{"tim_collect_function", &DoubleUp::end_collect_coins};
+}  // namespace handler
+
 DoubleUp::DoubleUp(app::GameContext& game, TableScreen& table)
     : game_(game),
       table_(table),
@@ -62,7 +74,7 @@ void DoubleUp::setup_table(engine::Stage& stage) {
   stage.get(el::kDoubleNothing).visible = false;
   arm_calls(false);
   Element& button = stage.get(el::kDoubleUp);
-  button.on_tap.attach("double_up_fun", [this](auto&) { double_up_fun(); });
+  app::attach(button.on_tap, *this, handler::open_double_up);
   button.visible = false;
 }
 
@@ -78,33 +90,33 @@ void DoubleUp::arm_calls(bool armed) {
     Element& button = stage.get(name);
     const bool small = std::string_view(name) == el::kSmall;
     if (armed) {
-      button.on_tap.attach("big_small_fun", [this, small](auto&) { big_small_fun(small); });
+      app::attach(button.on_tap, *this, handler::call_big_or_small, small);
     } else {
-      button.on_tap.detach("big_small_fun");
+      app::detach(button.on_tap, handler::call_big_or_small);
     }
   }
 }
 
-void DoubleUp::restart_timer(const engine::TimerHandle& timer, const char* handler, void (DoubleUp::*fn)()) {
+void DoubleUp::restart_timer(const engine::TimerHandle& timer, const app::NamedHandler<void (DoubleUp::*)()>& handler) {
   engine::Timer& t = timer.get();
-  t.on_tick.attach(handler, [this, fn] { (this->*fn)(); });
+  app::attach(t.on_tick, *this, handler);
   t.restart();
 }
 
 // The three timers of a call; Collect and a lost game stop them all.
 void DoubleUp::stop_and_disarm_game_timers() {
-  const std::pair<const engine::TimerHandle*, const char*> timers[] = {
-      {&nothing_timer_, "tim_big_nothing_fun"},
-      {&nothing_reset_timer_, "tim_big_nothing_reset_fun"},
-      {&shuffle_timer_, "tim_rot_shuffl_card_fun"}};
+  const std::pair<const engine::TimerHandle*, app::NamedHandler<void (DoubleUp::*)()>> timers[] = {
+      {&nothing_timer_, handler::show_card_to_call},
+      {&nothing_reset_timer_, handler::next_call_or_close},
+      {&shuffle_timer_, handler::turn_called_card}};
   for (const auto& [handle, handler] : timers) {
     engine::Timer& timer = handle->get();
     timer.stop();
-    timer.on_tick.detach(handler);
+    app::detach(timer.on_tick, handler);
   }
 }
 
-void DoubleUp::double_up_fun() {
+void DoubleUp::open_double_up() {
   game_.click();
   collect_or_big_small();
 }
@@ -121,9 +133,9 @@ void DoubleUp::collect_or_big_small() {
   stage.get(el::kDoubleNothing).visible = true;
   Element& collect = stage.get(el::kCollect);
   collect.visible = true;
-  collect.on_tap.attach("collect_fun", [this](auto&) { collect_fun(); });
+  app::attach(collect.on_tap, *this, handler::press_collect);
   prepare_card();
-  restart_timer(nothing_timer_, "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+  restart_timer(nothing_timer_, handler::show_card_to_call);
 }
 
 void DoubleUp::prepare_card() {
@@ -137,7 +149,7 @@ void DoubleUp::prepare_card() {
   stage.get(el::kSmall).visible = false;
 }
 
-void DoubleUp::tim_big_nothing_fun() {
+void DoubleUp::show_card_to_call() {
   engine::Stage& stage = table_.stage();
   Element& card = stage.get(el::kShufflingCard);
   card.visible = true;
@@ -147,7 +159,7 @@ void DoubleUp::tim_big_nothing_fun() {
   arm_calls(true);
 }
 
-void DoubleUp::big_small_fun(bool small) {
+void DoubleUp::call_big_or_small(bool small) {
   engine::Stage& stage = table_.stage();
   game_.click();
   stage.get(el::kBig).visible = false;
@@ -156,15 +168,15 @@ void DoubleUp::big_small_fun(bool small) {
   double_up_var = 1;
   select_small_big = small ? 0 : 1;
   game_.tweens().to(stage.get(el::kShufflingCard), TweenProperty::Scale, Point{0.3, 1}, kFlip,
-                    [this] { shuffling_card_comp_fun(); });
-  restart_timer(shuffle_timer_, "tim_rot_shuffl_card_fun", &DoubleUp::tim_rot_shuffl_card_fun);
+                    [this] { widen_called_card(); });
+  restart_timer(shuffle_timer_, handler::turn_called_card);
 }
 
-void DoubleUp::shuffling_card_comp_fun() {
+void DoubleUp::widen_called_card() {
   game_.tweens().to(table_.stage().get(el::kShufflingCard), TweenProperty::Scale, Point{1, 1}, kFlip);
 }
 
-void DoubleUp::tim_rot_shuffl_card_fun() {
+void DoubleUp::turn_called_card() {
   HandState& hand = table_.hand();
   engine::Stage& stage = table_.stage();
   build_deck(small_big_arr, kDoubleUpDeck);
@@ -185,29 +197,29 @@ void DoubleUp::tim_rot_shuffl_card_fun() {
     game_.wallet().add_to_pending(-hand.scr_tmp);
     table_.show_winning_earned();
     game_.wallet().settle();
-    table_.game_reset();
+    table_.reset_after_hand();
     Element& collect = stage.get(el::kCollect);
     collect.visible = false;
-    collect.on_tap.detach("collect_fun");
+    app::detach(collect.on_tap, handler::press_collect);
   }
-  restart_timer(nothing_reset_timer_, "tim_big_nothing_reset_fun", &DoubleUp::tim_big_nothing_reset_fun);
+  restart_timer(nothing_reset_timer_, handler::next_call_or_close);
 }
 
-void DoubleUp::tim_big_nothing_reset_fun() {
+void DoubleUp::next_call_or_close() {
   if (select_small_fail == 1) {
     game_.sounds().effect("card_shuffl_sound", game_.run.sound_var);
     table_.stage().get(el::kBigSmallWin).visible = false;
     prepare_card();
-    restart_timer(nothing_timer_, "tim_big_nothing_fun", &DoubleUp::tim_big_nothing_fun);
+    restart_timer(nothing_timer_, handler::show_card_to_call);
   } else {
     table_.stage().get(el::kDoubleNothing).visible = false;
     stop_and_disarm_game_timers();
   }
 }
 
-void DoubleUp::collect_fun() { collect_final_fun(); }
+void DoubleUp::press_collect() { collect_winnings(); }
 
-void DoubleUp::collect_final_fun() {
+void DoubleUp::collect_winnings() {
   HandState& hand = table_.hand();
   engine::Stage& stage = table_.stage();
   game_.click();
@@ -223,15 +235,15 @@ void DoubleUp::collect_final_fun() {
     game_.wallet().add_to_pending(double_win_var);
     table_.show_winning_earned();
     game_.wallet().settle();
-    table_.game_reset();
+    table_.reset_after_hand();
   } else {
     game_.wallet().hold_back(hand.bet_count);
   }
   show_and_play(stage.get(el::kCollectCoins));
-  restart_timer(collect_timer_, "tim_collect_function", &DoubleUp::tim_collect_function);
+  restart_timer(collect_timer_, handler::end_collect_coins);
 }
 
-void DoubleUp::tim_collect_function() {
+void DoubleUp::end_collect_coins() {
   engine::Stage& stage = table_.stage();
   Element& coins = stage.get(el::kCollectCoins);
   coins.visible = false;

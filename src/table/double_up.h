@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/named_handler.h"
 #include "engine/timer.h"
 
 namespace brightdraw::app {
@@ -44,16 +45,16 @@ class DoubleUp {
   // The win settlement clears the guess flag at every win.
   void clear_guess() { double_up_var = 0; }
 
-  void double_up_fun();
+  void open_double_up();  // `double_up_fun`
   void collect_or_big_small();
-  void tim_big_nothing_fun();
-  void big_small_fun(bool small);
-  void shuffling_card_comp_fun();
-  void tim_rot_shuffl_card_fun();
-  void tim_big_nothing_reset_fun();
-  void collect_fun();
-  void collect_final_fun();
-  void tim_collect_function();
+  void show_card_to_call();            // `tim_big_nothing_fun`: Big and Small armed
+  void call_big_or_small(bool small);  // `big_small_fun`
+  void widen_called_card();            // `shuffling_card_comp_fun`: the card's flip ends
+  void turn_called_card();             // `tim_rot_shuffl_card_fun`: the card drawn and the call judged
+  void next_call_or_close();           // `tim_big_nothing_reset_fun`
+  void press_collect();                // `collect_fun`
+  void collect_winnings();             // `collect_final_fun`
+  void end_collect_coins();            // `tim_collect_function`
 
   void dump(nlohmann::json& fields) const;
 
@@ -61,7 +62,7 @@ class DoubleUp {
   void prepare_card();
   void arm_calls(bool armed);
   void stop_and_disarm_game_timers();
-  void restart_timer(const engine::TimerHandle& timer, const char* handler, void (DoubleUp::*fn)());
+  void restart_timer(const engine::TimerHandle& timer, const app::NamedHandler<void (DoubleUp::*)()>& handler);
 
   app::GameContext& game_;
   TableScreen& table_;

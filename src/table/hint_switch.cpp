@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "rules/machine_analysis.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
@@ -35,6 +36,11 @@ std::pair<rules::Payouts, std::int64_t> reduced(rules::Payouts payouts) {
 }
 
 }  // namespace
+
+// The switch's handler, by its given name.
+namespace handler {
+constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fun", &HintSwitch::toggle_hints};
+}  // namespace handler
 
 HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
 
@@ -71,7 +77,7 @@ void HintSwitch::setup_table() {
   mark(std::nullopt);
   show_switch();
   show_return();
-  table_.stage().get(hel::kHintSwitch).on_tap.attach("hint_switch_fun", [this](auto&) { hint_switch_fun(); });
+  app::attach(table_.stage().get(hel::kHintSwitch).on_tap, *this, handler::toggle_hints);
 }
 
 void HintSwitch::mark(std::optional<unsigned> held) {
@@ -112,7 +118,7 @@ void HintSwitch::show_return() {
   text.text = line.data();
 }
 
-void HintSwitch::hint_switch_fun() {
+void HintSwitch::toggle_hints() {
   game_.click();
   game_.profile().set(kHintSwitchKey, on() ? 0 : 1);
   game_.profile().write();

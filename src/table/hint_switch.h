@@ -55,8 +55,8 @@ class HintSwitch {
   void deal_revealed();
   // The payouts changed or the panel opened or closed: when on, the panel shows the return.
   void show_return();
-  // A tap on the switch.
-  void hint_switch_fun();
+  // `hint_switch_fun`: a tap on the switch.
+  void toggle_hints();
 
   void dump(nlohmann::json& fields) const;
 

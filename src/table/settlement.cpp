@@ -38,17 +38,17 @@ void TableScreen::settle() {
   } else {
     mark_row(*stage_, hand_.check);
     ++game_.run.win_number;
-    taking_win_amount();
+    take_win();
   }
   stage_->get(el::kDeal).visible = true;
   game_.run.deal_want = 1;
   game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);
   show_winning_earned();
   game_.wallet().settle();
-  game_reset();
+  reset_after_hand();
 }
 
-void TableScreen::taking_win_amount() {
+void TableScreen::take_win() {
   app::KeyValueStore& profile = game_.profile();
   game_.sounds().effect("win", game_.run.sound_var);
   play_winning_star(*stage_);
@@ -83,7 +83,7 @@ void TableScreen::level_step() {
   }
 }
 
-void TableScreen::game_reset() {
+void TableScreen::reset_after_hand() {
   app::Wallet& wallet = game_.wallet();
   wallet.settle();
   show_bet_and_balance(wallet.score());
@@ -99,7 +99,7 @@ void TableScreen::game_reset() {
   if (wallet.score() <= kLowBalance) stage_->get(el::kCoinPlus).play_from(1);
 }
 
-void TableScreen::game_reset_again() {
+void TableScreen::clear_win_displays() {
   clear_you_win(*stage_);
   reset_winning_star(*stage_);
 }

@@ -95,7 +95,7 @@ void TableScreen::setup_cards_and_bet() {
   clear_row_marks(*stage_, machine_->rows());
   stage_->get(el::kBetPlus).visible = true;
   stage_->get(el::kBetMinus).visible = true;
-  enable_fun();
+  set_up_bet();
 }
 
 void TableScreen::setup_hand_taps() {
@@ -104,18 +104,16 @@ void TableScreen::setup_hand_taps() {
   clear_holds();
   hand_.count = 0;
   arm_slot_taps(false);
-  stage.get(el::kPayTable).on_tap.attach(name_of(machine_->pay_table_display), [this](auto&) { pay_table_display(); });
-  stage.get(el::kClosingPay).on_tap.attach(name_of(machine_->closing_pay_function), [this](auto&) {
-    closing_pay_function();
-  });
-  stage.get(el::kBackButton).on_tap.attach(name_of(machine_->back_button_function), [this](auto&) {
-    back_button_function();
-  });
+  const Handlers handler = handlers();
+  app::attach(stage.get(el::kPayTable).on_tap, *this, handler.toggle_pay_table);
+  app::attach(stage.get(el::kClosingPay).on_tap, *this, handler.close_pay_table);
+  app::attach(stage.get(el::kBackButton).on_tap, *this, handler.leave_table);
 }
 
 void TableScreen::setup_chips_taps() {
-  stage_->get(el::kBuyFreeChips).on_tap.attach("buy_free_chips_fun", [this](auto&) { buy_free_chips_fun(); });
-  stage_->get(name_of(machine_->background)).on_tap.attach("bg_image_fun", [this](auto&) { bg_image_fun(); });
+  const Handlers handler = handlers();
+  app::attach(stage_->get(el::kBuyFreeChips).on_tap, *this, handler.open_chips_pull_down);
+  app::attach(stage_->get(name_of(machine_->background)).on_tap, *this, handler.press_background);
 }
 
 void TableScreen::setup_hints() { hints_.setup_table(); }
@@ -131,18 +129,37 @@ void TableScreen::reset_hand_state() {
   double_up_.reset_state();
 }
 
-void TableScreen::back_button_function() { game_.links.screen_flow->leave_table_for_lobby(); }
+TableScreen::Handlers TableScreen::handlers() const {
+  const MachineTraits& m = *machine_;
+  return {
+      .press_deal = {m.deal_click_fun, &TableScreen::press_deal},
+      .change_bet = {m.bet_click_fn, &TableScreen::change_bet},
+      .toggle_hold = {m.card_function, &TableScreen::toggle_hold},
+      .reveal_cards = {m.deal_time_complete_fn, &TableScreen::reveal_cards},
+      .narrow_cards_for_draw = {m.rot_dis_fn2, &TableScreen::narrow_cards_for_draw},
+      .turn_hand_face_down = {m.rot_dis_fn, &TableScreen::turn_hand_face_down},
+      .deal_new_hand = {m.reset_game_fn, &TableScreen::deal_new_hand},
+      .toggle_pay_table = {m.pay_table_display, &TableScreen::toggle_pay_table},
+      .close_pay_table = {m.closing_pay_function, &TableScreen::close_pay_table},
+      .leave_table = {m.back_button_function, &TableScreen::leave_table},
+      .open_chips_pull_down = {"buy_free_chips_fun", &TableScreen::open_chips_pull_down},
+      .press_background = {"bg_image_fun", &TableScreen::press_background},
+  };
+}
+
+void TableScreen::leave_table() { game_.links.screen_flow->leave_table_for_lobby(); }
 
 void TableScreen::stop_hand_and_double_up_timers() {
-  const std::pair<const engine::TimerHandle*, std::string_view> timers[] = {
-      {&deal_timer_, machine_->deal_time_complete_fn},
-      {&reset_timer_, machine_->reset_game_fn},
-      {&turn_timer_, machine_->rot_dis_fn},
-      {&draw_timer_, machine_->rot_dis_fn2}};
-  for (const auto& [handle, handler] : timers) {
+  const Handlers handler = handlers();
+  const std::pair<const engine::TimerHandle*, app::NamedHandler<void (TableScreen::*)()>> timers[] = {
+      {&deal_timer_, handler.reveal_cards},
+      {&reset_timer_, handler.deal_new_hand},
+      {&turn_timer_, handler.turn_hand_face_down},
+      {&draw_timer_, handler.narrow_cards_for_draw}};
+  for (const auto& [handle, timer_handler] : timers) {
     if (engine::Timer* timer = handle->find()) {
       timer->stop();
-      timer->on_tick.detach(name_of(handler));
+      app::detach(timer->on_tick, timer_handler);
     }
   }
   double_up_.stop_timers();
@@ -154,7 +171,7 @@ void TableScreen::show_winning_earned() {
 
 // --- the pay-table panel
 
-void TableScreen::pay_table_display() {
+void TableScreen::toggle_pay_table() {
   game_.click();
   stage_->get(app::exit_dialog::kYouWant).visible = false;
   Element& panel = stage_->get(el::kPayTableInfo);
@@ -163,14 +180,14 @@ void TableScreen::pay_table_display() {
   go_back_position();
 }
 
-void TableScreen::closing_pay_function() {
+void TableScreen::close_pay_table() {
   game_.click();
   stage_->get(el::kPayTableInfo).visible = false;
 }
 
 // --- the chips pull-down
 
-void TableScreen::buy_free_chips_fun() {
+void TableScreen::open_chips_pull_down() {
   game_.click();
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   game_.links.countdown_box->hide_message_box(*stage_);
@@ -188,11 +205,11 @@ void TableScreen::go_back_position() {
 
 // --- the background and the you-win panel
 
-void TableScreen::bg_image_fun() {
+void TableScreen::press_background() {
   Element& panel = stage_->get(el::kYouWin);
   // Once the double-up was opened its button is hidden: the win is dealt with, the panel may go.
   if (panel.visible && !stage_->get(el::kDoubleUp).visible) {
-    game_.tweens().to(panel, TweenProperty::Scale, Point{0, 0}, kYouWinShrink, [this] { yowin_scale_comp_fun(); });
+    game_.tweens().to(panel, TweenProperty::Scale, Point{0, 0}, kYouWinShrink, [this] { hide_you_win(); });
     stage_->get(el::kComments).text = game_.wallet().score() >= 0 ? message::kBetOrDeal : message::kInsufficientBalance;
   }
   go_back_position();
@@ -202,7 +219,7 @@ void TableScreen::close_chips_pull_down() { go_back_position(); }
 
 void TableScreen::blink_balance() { show_and_play(stage_->get(el::kConsBlinkWin)); }
 
-void TableScreen::yowin_scale_comp_fun() { stage_->get(el::kYouWin).visible = false; }
+void TableScreen::hide_you_win() { stage_->get(el::kYouWin).visible = false; }
 
 // --- the dumps
 

@@ -8,6 +8,7 @@
 
 #include "app/component.h"
 #include "app/feature_links.h"
+#include "app/named_handler.h"
 #include "app/screen.h"
 #include "engine/timer.h"
 #include "table/double_up.h"
@@ -50,30 +51,30 @@ class TableScreen final : public app::Component, public app::TableLink {
   // Leaving: the hand's and the double-up's timers stopped, this table's handlers detached.
   void stop_hand_and_double_up_timers();
 
-  void back_button_function();
+  void leave_table();  // `back_button_function`
 
-  // --- handlers of the hand (card_flow.cpp)
-  void deal_fun();               // `deal_fun_1`: the press of Deal at the card level
-  void deal_time_complete_fn();  // `deal_time1`: the deal reveal or the draw reveal
-  void card_function(int slot);  // the hold tap on slot 0..4
-  void rot_dis_fn2();            // `tim_rot2`: the draw's narrowing
-  void rot_dis_fn();             // `tim_rot`: the hand turned face down for a new one
-  void reset_game_fn();          // `reset_timer`: the new hand dealt
+  // --- handlers of the hand (card_flow.cpp), with the given name of each
+  void deal_hand();              // `deal_fun`: the press of Deal at the card level
+  void reveal_cards();           // `deal_time_complete_fn` on `deal_time1`: the deal or the draw reveal
+  void toggle_hold(int slot);    // `card_function`: the hold tap on slot 0..4
+  void narrow_cards_for_draw();  // `rot_dis_fn2` on `tim_rot2`: the draw's narrowing
+  void turn_hand_face_down();    // `rot_dis_fn` on `tim_rot`: the hand turned face down for a new one
+  void deal_new_hand();          // `reset_game_fn` on `reset_timer`: the new hand dealt
 
   // --- betting and settlement (betting.cpp, settlement.cpp)
-  void enable_fun();             // `enable_fun_1`: the bet set-up on entry
-  void bet_click_fn(bool plus);  // touch-down on `bet_plus` or `bet_minus`
-  void deal_click_fun();         // a tap on Deal
-  void taking_win_amount();
-  void game_reset();        // `game_reset_1`: the end-of-hand reset
-  void game_reset_again();  // `game_reset_again_1`: the win displays cleared
+  void set_up_bet();           // `enable_fun`: the bet set-up on entry
+  void change_bet(bool plus);  // `bet_click_fn`: touch-down on `bet_plus` or `bet_minus`
+  void press_deal();           // `deal_click_fun`: a tap on Deal
+  void take_win();             // `taking_win_amount`
+  void reset_after_hand();     // `game_reset`: the end-of-hand reset
+  void clear_win_displays();   // `game_reset_again`: the win displays cleared
 
   // --- panels (table_screen.cpp)
-  void pay_table_display();
-  void closing_pay_function();
-  void buy_free_chips_fun();
-  void bg_image_fun();
-  void yowin_scale_comp_fun();
+  void toggle_pay_table();      // `pay_table_display`
+  void close_pay_table();       // `closing_pay_function`
+  void open_chips_pull_down();  // `buy_free_chips_fun`
+  void press_background();      // `bg_image_fun`: the you-win panel shrunk away, the pull-down closed
+  void hide_you_win();          // `yowin_scale_comp_fun`: the end of the you-win panel's shrinking
 
   // --- what the double-up works with
   HandState& hand() { return hand_; }
@@ -84,6 +85,23 @@ class TableScreen final : public app::Component, public app::TableLink {
   void show_winning_earned();
 
  private:
+  // The table's handlers: the given names of the machine showing, each with its member.
+  struct Handlers {
+    app::NamedHandler<void (TableScreen::*)()> press_deal;
+    app::NamedHandler<void (TableScreen::*)(bool)> change_bet;
+    app::NamedHandler<void (TableScreen::*)(int)> toggle_hold;
+    app::NamedHandler<void (TableScreen::*)()> reveal_cards;
+    app::NamedHandler<void (TableScreen::*)()> narrow_cards_for_draw;
+    app::NamedHandler<void (TableScreen::*)()> turn_hand_face_down;
+    app::NamedHandler<void (TableScreen::*)()> deal_new_hand;
+    app::NamedHandler<void (TableScreen::*)()> toggle_pay_table;
+    app::NamedHandler<void (TableScreen::*)()> close_pay_table;
+    app::NamedHandler<void (TableScreen::*)()> leave_table;
+    app::NamedHandler<void (TableScreen::*)()> open_chips_pull_down;
+    app::NamedHandler<void (TableScreen::*)()> press_background;
+  };
+  [[nodiscard]] Handlers handlers() const;
+
   engine::Element& slot(int i);
   void arm_deal(bool armed);
   void arm_bet_buttons(bool armed);
@@ -91,7 +109,7 @@ class TableScreen final : public app::Component, public app::TableLink {
   void clear_holds();
   void narrow(engine::Element& card);
   void widen(engine::Element& card);
-  void restart_hand_timer(const engine::TimerHandle& timer, std::string_view handler, void (TableScreen::*fn)());
+  void restart_hand_timer(const engine::TimerHandle& timer, const app::NamedHandler<void (TableScreen::*)()>& handler);
 
   void betting_steps_of_deal();
   void work_out_payouts();

@@ -228,7 +228,7 @@ TEST_F(DoubleUp, LeavingInMidGameKeepsTheWinAndCreditsNoDoubling) {
   run({{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Big, 11}, {Do::Wait, 100}});  // 20 at stake, a flip
   ASSERT_EQ(el("collect_txt").text, "20");
   // The panel keeps the back button from touches; the leaving itself is what is tried here.
-  h.game().table().back_button_function();
+  h.game().table().leave_table();
   h.wait(10000);
   EXPECT_EQ(disk_score(), kStart - kBet + kWin);
   EXPECT_EQ(h.game().run.winning_earned, kWin);
