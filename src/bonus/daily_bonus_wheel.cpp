@@ -8,6 +8,7 @@
 
 #include "app/chip_credit.h"
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "app/popup_tweens.h"
 #include "bonus/daily_bonus_wheel_layout.h"
 #include "bonus/day_number.h"
@@ -42,6 +43,16 @@ bool boxes_overlap(const engine::Element& a, const engine::Element& b) {
 }
 
 }  // namespace
+
+// The wheel's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (DailyBonusWheel::*)()> spin_wheel{"play_button_fn", &DailyBonusWheel::spin_wheel};
+constexpr app::NamedHandler<void (DailyBonusWheel::*)()> turn_wheel{"rotate_fn", &DailyBonusWheel::turn_wheel};
+constexpr app::NamedHandler<void (DailyBonusWheel::*)()> close_after_prize{"tim_daily_bonus_coins_function",
+                                                                           &DailyBonusWheel::close_after_prize};
+constexpr app::NamedHandler<void (DailyBonusWheel::*)()> close_spin_page{"close_spin_page_fun",
+                                                                         &DailyBonusWheel::close_spin_page};
+}  // namespace handler
 
 DailyBonusWheel::DailyBonusWheel(app::GameContext& game)
     : Component(game), coins_timer_(game.timers().handle(kDailyBonusCoinsTimer)) {}
@@ -108,16 +119,16 @@ void DailyBonusWheel::setup_lobby() {
   f1 = 0;
   f2 = 0;
   page.get(wheel::kSpinPage).visible = false;
-  coins_timer_->on_tick.attach("tim_daily_bonus_coins_function", [this] { tim_daily_bonus_coins_function(); });
+  app::attach(coins_timer_->on_tick, *this, handler::close_after_prize);
   coins_at_rest(page.get(wheel::kCoinsSpin));
   check_daily_bonus_rewards();
-  if (game_.profile().number("check_daily_bonus") == 1) get_howmuch_bonus();
+  if (game_.profile().number("check_daily_bonus") == 1) show_spin_page();
   page.get(wheel::kYouWonTitle).visible = false;
   // The page comes back as drawn on each visit: the play button shown, the wheel at rest.
   page.get(wheel::kPlayButton).visible = true;
   set_rotation(0);
-  page.get(wheel::kPlayButton).on_tap.attach("play_button_fn", [this](auto&) { play_button_fn(); });
-  page.get(wheel::kRemoveButn).on_tap.attach("close_spin_page_fun", [this](auto&) { close_spin_page_fun(); });
+  app::attach(page.get(wheel::kPlayButton).on_tap, *this, handler::spin_wheel);
+  app::attach(page.get(wheel::kRemoveButn).on_tap, *this, handler::close_spin_page);
 }
 
 void DailyBonusWheel::check_daily_bonus_rewards() {
@@ -135,9 +146,9 @@ void DailyBonusWheel::check_daily_bonus_rewards() {
   }
 }
 
-void DailyBonusWheel::get_howmuch_bonus() { app::pop_up(game_.tweens(), lobby().get(wheel::kSpinPage)); }
+void DailyBonusWheel::show_spin_page() { app::pop_up(game_.tweens(), lobby().get(wheel::kSpinPage)); }
 
-void DailyBonusWheel::play_button_fn() {
+void DailyBonusWheel::spin_wheel() {
   engine::Stage& page = lobby();
   game_.click();
   const double u = game_.ports().random->uniform(platform::RandomPurpose::Wheel);
@@ -149,11 +160,11 @@ void DailyBonusWheel::play_button_fn() {
   set_rotation(0);
   page.get(wheel::kPlayButton).visible = false;
   page.get(wheel::kYouWonTitle).visible = false;
-  game_.loop().on_frame.attach("rotate_fn", [this] { rotate_fn(); });
+  app::attach(game_.loop().on_frame, *this, handler::turn_wheel);
   game_.profile().set("check_daily_bonus", 0);  // spent from now on, whatever happens next
 }
 
-void DailyBonusWheel::rotate_fn() {
+void DailyBonusWheel::turn_wheel() {
   engine::Stage& page = lobby();
   rotation_no -= kWheelSlowdown;
   set_rotation(rotation_ + rotation_no);
@@ -176,14 +187,14 @@ void DailyBonusWheel::rotate_fn() {
   coins_timer_->restart();
 }
 
-void DailyBonusWheel::stop_turning() { game_.loop().on_frame.detach("rotate_fn"); }
+void DailyBonusWheel::stop_turning() { app::detach(game_.loop().on_frame, handler::turn_wheel); }
 
-void DailyBonusWheel::tim_daily_bonus_coins_function() {
+void DailyBonusWheel::close_after_prize() {
   stop_turning();
   lobby().get(wheel::kSpinPage).visible = false;
 }
 
-void DailyBonusWheel::close_spin_page_fun() {
+void DailyBonusWheel::close_spin_page() {
   engine::Stage& page = lobby();
   game_.click();
   page.get(wheel::kSpinPage).visible = false;

@@ -32,11 +32,11 @@ class DailyBonusWheel final : public app::Component {
   void leave_lobby();
 
   void check_daily_bonus_rewards();
-  void get_howmuch_bonus();
-  void play_button_fn();
-  void rotate_fn();
-  void tim_daily_bonus_coins_function();
-  void close_spin_page_fun();
+  void show_spin_page();     // `get_howmuch_bonus`
+  void spin_wheel();         // `play_button_fn`
+  void turn_wheel();         // `rotate_fn`
+  void close_after_prize();  // `tim_daily_bonus_coins_function`
+  void close_spin_page();    // `close_spin_page_fun`
 
   // The wheel's clockwise turn from its starting position, in degrees.
   [[nodiscard]] double rotation() const { return rotation_; }

@@ -6,6 +6,7 @@
 #include "app/chip_arithmetic.h"
 #include "app/free_chips_button_name.h"
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "app/popup_tweens.h"
 #include "bonus/day_number.h"
 #include "bonus/facebook_ids.h"
@@ -21,12 +22,29 @@ namespace {
 const std::vector<std::string> kReadPermissions = {"public_profile", "email", "user_friends"};
 constexpr const char* kFriendsPath = "me/friends";
 
-template <typename Handler>
-void on_tap(engine::Stage& stage, const char* element, const char* name, Handler handler) {
-  stage.get(element).on_tap.attach(name, [handler](const engine::PointerEvent&) { handler(); });
-}
-
 }  // namespace
+
+// The Facebook rewards' handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (FacebookRewards::*)()> open_free_chips_page{"free_chips_page_come_fun",
+                                                                              &FacebookRewards::open_free_chips_page};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> close_free_chips_page{"get_freechips_close_fun",
+                                                                               &FacebookRewards::close_free_chips_page};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> share_game{"shareYourGamefN", &FacebookRewards::share_game};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> claim_share_chips{"faceboookshare_freechips_claim_fun",
+                                                                           &FacebookRewards::claim_share_chips};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> end_share_claim_coins{"tim_share_coins_function",
+                                                                               &FacebookRewards::end_share_claim_coins};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> close_no_share_chips_panel{
+    "no_chips_by_share_on_facebook_ok_agree", &FacebookRewards::close_no_share_chips_panel};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> claim_invite_chips{"faceboookinvite_freechips_claim_fun",
+                                                                            &FacebookRewards::claim_invite_chips};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> end_invite_claim_coins{
+    "tim_invite_coins_function", &FacebookRewards::end_invite_claim_coins};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> log_out{"onBtnDisconnect", &FacebookRewards::log_out};
+constexpr app::NamedHandler<void (FacebookRewards::*)()> invite_friends{"invait_frds",
+                                                                        &FacebookRewards::invite_friends};
+}  // namespace handler
 
 FacebookRewards::FacebookRewards(app::GameContext& game)
     : Component(game),
@@ -53,8 +71,8 @@ platform::Facebook& FacebookRewards::client() { return *game_.ports().facebook; 
 void FacebookRewards::setup_lobby() {
   engine::Stage& lobby = game_.stage(app::Screen::Lobby);
   lobby.get(page::kGetFreechipsPage).visible = false;
-  on_tap(lobby, page::kFreeChips, "free_chips_page_come_fun", [this] { free_chips_page_come_fun(); });
-  on_tap(lobby, page::kGetFreechipsClose, "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+  app::attach(lobby.get(page::kFreeChips).on_tap, *this, handler::open_free_chips_page);
+  app::attach(lobby.get(page::kGetFreechipsClose).on_tap, *this, handler::close_free_chips_page);
 
   fbObject_ = std::make_unique<app::KeyValueStore>(*game_.ports().store_files, kInviteStore);
   installed_array_.clear();
@@ -67,12 +85,12 @@ void FacebookRewards::setup_lobby() {
   arm_page_buttons(lobby);
   check_daily_rewards();
 
-  share_timer_->on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
+  app::attach(share_timer_->on_tick, *this, handler::end_share_claim_coins);
   coins_at_rest(lobby.get(page::kCoinsForClaimForShare));
   lobby.get(page::kFaceboookshareFreechips).visible = false;
   lobby.get(page::kNoFaceboookshareFreechips).visible = false;
 
-  invite_timer_->on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  app::attach(invite_timer_->on_tick, *this, handler::end_invite_claim_coins);
   coins_at_rest(lobby.get(page::kCoinsForClaimForInvite));
   lobby.get(page::kFaceboookinviteFreechips).visible = false;
 }
@@ -82,27 +100,24 @@ void FacebookRewards::setup_table() {
   table.get(page::kGetFreechipsPage).visible = false;
   // The chips pull-down is the table's; its button opens the page once it is there.
   if (engine::Element* open = table.find(app::kFreeChipsBttn)) {
-    open->on_tap.attach("free_chips_page_come_fun", [this](const engine::PointerEvent&) { free_chips_page_come_fun(); });
+    app::attach(open->on_tap, *this, handler::open_free_chips_page);
   }
-  on_tap(table, page::kGetFreechipsClose, "get_freechips_close_fun", [this] { get_freechips_close_fun(); });
+  app::attach(table.get(page::kGetFreechipsClose).on_tap, *this, handler::close_free_chips_page);
   arm_page_buttons(table);
   coins_at_rest(table.get(page::kCoinsForClaimForShare));
   coins_at_rest(table.get(page::kCoinsForClaimForInvite));
 }
 
 void FacebookRewards::arm_page_buttons(engine::Stage& stage) {
-  on_tap(stage, page::kFbDisconnect, "onBtnDisconnect", [this] { onBtnDisconnect(); });
-  stage.get(page::kShareGame).on_down.attach("shareYourGamefN", [this](const engine::PointerEvent&) {
-    shareYourGamefN();
-  });
-  on_tap(stage, page::kInvaiting, "invait_frds", [this] { invite_friends(); });
-  on_tap(stage, page::kOkAgree, "no_chips_by_share_on_facebook_ok_agree",
-         [this] { no_chips_by_share_on_facebook_ok_agree(); });
+  app::attach(stage.get(page::kFbDisconnect).on_tap, *this, handler::log_out);
+  app::attach(stage.get(page::kShareGame).on_down, *this, handler::share_game);
+  app::attach(stage.get(page::kInvaiting).on_tap, *this, handler::invite_friends);
+  app::attach(stage.get(page::kOkAgree).on_tap, *this, handler::close_no_share_chips_panel);
 }
 
 // --- the page
 
-void FacebookRewards::free_chips_page_come_fun() {
+void FacebookRewards::open_free_chips_page() {
   engine::Stage& stage = game_.current_stage();
   game_.click();
   for (const char* panel : {page::kFaceboookshareFreechips, page::kFaceboookinviteFreechips,
@@ -113,17 +128,17 @@ void FacebookRewards::free_chips_page_come_fun() {
   coins_at_rest(stage.get(page::kCoinsForClaimForVideo));
   app::animation_open_fun(game_.tweens(), stage.get(page::kGetFreechipsPage));
   game_.run.coins_blink_win_var = 0;
-  if (game_.profile().number("invite_rewards").value_or(0) > 0) invite_freechips_fun();
+  if (game_.profile().number("invite_rewards").value_or(0) > 0) show_invite_claim_panel();
   show_logout(game_.profile().number("facebook_connected").value_or(0) == 1);
 }
 
 void FacebookRewards::attach_timer_handlers() {
-  share_timer_->on_tick.attach("tim_share_coins_function", [this] { tim_share_coins_function(); });
-  invite_timer_->on_tick.attach("tim_invite_coins_function", [this] { tim_invite_coins_function(); });
+  app::attach(share_timer_->on_tick, *this, handler::end_share_claim_coins);
+  app::attach(invite_timer_->on_tick, *this, handler::end_invite_claim_coins);
   game_.links.video_timer->attach_timer_handler();
 }
 
-void FacebookRewards::get_freechips_close_fun() {
+void FacebookRewards::close_free_chips_page() {
   game_.click();
   app::animation_close_fun(game_.tweens(), game_.current_stage().get(page::kGetFreechipsPage), [this] {
     if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
@@ -138,10 +153,10 @@ void FacebookRewards::show_logout(bool shown) {
 }
 
 void FacebookRewards::open_login(void (FacebookRewards::*on_answer)(bool, bool, const std::string&)) {
-  client().open_read_login(kReadPermissions,
-                           platform::answer_once<const platform::FacebookLogin&>([this, on_answer](const platform::FacebookLogin& login) {
-                             (this->*on_answer)(login.success, login.user_cancelled, login.error);
-                           }));
+  client().open_read_login(kReadPermissions, platform::answer_once<const platform::FacebookLogin&>(
+                                                 [this, on_answer](const platform::FacebookLogin& login) {
+                                                   (this->*on_answer)(login.success, login.user_cancelled, login.error);
+                                                 }));
 }
 
 bool FacebookRewards::session_opened(bool success) {
@@ -155,12 +170,12 @@ bool FacebookRewards::session_opened(bool success) {
 
 // --- sharing
 
-void FacebookRewards::shareYourGamefN() {
+void FacebookRewards::share_game() {
   game_.click();
-  open_login(&FacebookRewards::onSessionOpened_1);
+  open_login(&FacebookRewards::on_login_for_share);
 }
 
-void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const std::string& error) {
+void FacebookRewards::on_login_for_share(bool success, bool userCancelled, const std::string& error) {
   (void)userCancelled;
   (void)error;
   if (!session_opened(success)) return;
@@ -168,14 +183,14 @@ void FacebookRewards::onSessionOpened_1(bool success, bool userCancelled, const 
   if (game_.profile().number("share_number").value_or(0) < kRewardedSharesPerDay) {
     const std::string& link = game_.config().store_page_url;
     auto answer = platform::answer_once<const platform::FacebookShare&>(
-        [this](const platform::FacebookShare& share) { errorHandler(share); });
+        [this](const platform::FacebookShare& share) { on_share_error(share); });
     if (client().can_show_native_share()) {
       client().share_link(link, answer);
     } else {
       client().web_dialog("feed", {{"link", link}}, answer);
     }
   } else {
-    no_chips_by_share_on_facebook();
+    show_no_share_chips_panel();
   }
 }
 
@@ -196,28 +211,28 @@ void FacebookRewards::check_daily_rewards() {
 
 // A share counts toward the day's twenty when it is paid (at its claim), so a share whose panel is
 // never claimed, or that comes while one is already offered, neither pays nor uses up the day.
-void FacebookRewards::errorHandler(const platform::FacebookShare& answer) {
+void FacebookRewards::on_share_error(const platform::FacebookShare& answer) {
   if (answer.cancel.has_value()) return;
   // Two dialogs opened before the twentieth claim: the later one finds the day used up.
   check_daily_rewards();
   if (game_.profile().number("share_number").value_or(0) >= kRewardedSharesPerDay) {
-    no_chips_by_share_on_facebook();
+    show_no_share_chips_panel();
     return;
   }
-  got_chips_by_share_on_facebook();
+  show_share_claim_panel();
 }
 
-void FacebookRewards::got_chips_by_share_on_facebook() {
+void FacebookRewards::show_share_claim_panel() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
   // An earlier claim's timer would hide this new offer before it could be claimed.
   share_timer_->stop();
   coins_at_rest(stage->get(page::kCoinsForClaimForShare));
   app::pop_up(game_.tweens(), stage->get(page::kFaceboookshareFreechips));
-  on_tap(*stage, page::kClaim1, "faceboookshare_freechips_claim_fun", [this] { faceboookshare_freechips_claim_fun(); });
+  app::attach(stage->get(page::kClaim1).on_tap, *this, handler::claim_share_chips);
 }
 
-void FacebookRewards::faceboookshare_freechips_claim_fun() {
+void FacebookRewards::claim_share_chips() {
   engine::Stage& stage = game_.current_stage();
   app::KeyValueStore& profile = game_.profile();
   game_.click();
@@ -227,22 +242,22 @@ void FacebookRewards::faceboookshare_freechips_claim_fun() {
   credit_reward(game_, kShareReward);
   share_timer_->restart();
   coins_shown(stage.get(page::kCoinsForClaimForShare));
-  stage.get(page::kClaim1).on_tap.detach("faceboookshare_freechips_claim_fun");
+  app::detach(stage.get(page::kClaim1).on_tap, handler::claim_share_chips);
 }
 
-void FacebookRewards::tim_share_coins_function() {
+void FacebookRewards::end_share_claim_coins() {
   if (engine::Stage* stage = page_stage(game_)) {
     stage->get(page::kFaceboookshareFreechips).visible = false;
     coins_at_rest(stage->get(page::kCoinsForClaimForShare));
   }
 }
 
-void FacebookRewards::no_chips_by_share_on_facebook() {
+void FacebookRewards::show_no_share_chips_panel() {
   if (engine::Stage* stage = page_stage(game_))
     app::pop_up(game_.tweens(), stage->get(page::kNoFaceboookshareFreechips));
 }
 
-void FacebookRewards::no_chips_by_share_on_facebook_ok_agree() {
+void FacebookRewards::close_no_share_chips_panel() {
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   game_.current_stage().get(page::kNoFaceboookshareFreechips).visible = false;
@@ -252,10 +267,10 @@ void FacebookRewards::no_chips_by_share_on_facebook_ok_agree() {
 
 void FacebookRewards::invite_friends() {
   game_.click();
-  open_login(&FacebookRewards::onSessionOpened_2);
+  open_login(&FacebookRewards::on_login_for_invite);
 }
 
-void FacebookRewards::onSessionOpened_2(bool success, bool userCancelled, const std::string& error) {
+void FacebookRewards::on_login_for_invite(bool success, bool userCancelled, const std::string& error) {
   (void)userCancelled;
   (void)error;
   if (!session_opened(success)) return;
@@ -269,10 +284,11 @@ void FacebookRewards::on_friend_ids(const std::optional<std::vector<std::string>
   if (!friend_ids) return;
   installed_array_ = *friend_ids;  // the first page of friends only
   count_installed_invitees();
-  client().request_dialog("apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
-                          platform::answer_once<const std::optional<platform::FacebookInvite>&>(
-                              [this](const std::optional<platform::FacebookInvite>& answer) { onInviteDialogFinished(answer); }),
-                          true);
+  client().request_dialog(
+      "apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
+      platform::answer_once<const std::optional<platform::FacebookInvite>&>(
+          [this](const std::optional<platform::FacebookInvite>& answer) { on_invite_dialog_finished(answer); }),
+      true);
 }
 
 void FacebookRewards::count_installed_invitees() {
@@ -290,7 +306,7 @@ void FacebookRewards::count_installed_invitees() {
   save_ids(invite_Array_);
 }
 
-void FacebookRewards::onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer) {
+void FacebookRewards::on_invite_dialog_finished(const std::optional<platform::FacebookInvite>& answer) {
   if (!answer) return;
   invite_Array_ = answer->recipients;
   std::vector<std::string> ids = inviteDuplication_ChkingfN();
@@ -304,16 +320,15 @@ std::vector<std::string> FacebookRewards::inviteDuplication_ChkingfN() const {
   return merge_ids(stored_ids(), invite_Array_);
 }
 
-void FacebookRewards::invite_freechips_fun() {
+void FacebookRewards::show_invite_claim_panel() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
   stage->get(page::kRewardTxt).text = std::to_string(game_.profile().number("invite_rewards").value_or(0));
   app::pop_up(game_.tweens(), stage->get(page::kFaceboookinviteFreechips));
-  on_tap(*stage, page::kClaim2, "faceboookinvite_freechips_claim_fun",
-         [this] { faceboookinvite_freechips_claim_fun(); });
+  app::attach(stage->get(page::kClaim2).on_tap, *this, handler::claim_invite_chips);
 }
 
-void FacebookRewards::faceboookinvite_freechips_claim_fun() {
+void FacebookRewards::claim_invite_chips() {
   engine::Stage& stage = game_.current_stage();
   app::KeyValueStore& profile = game_.profile();
   game_.click();
@@ -323,10 +338,10 @@ void FacebookRewards::faceboookinvite_freechips_claim_fun() {
   credit_reward(game_, app::saturating_multiply(kInviteReward, friends));
   invite_timer_->restart();
   coins_shown(stage.get(page::kCoinsForClaimForInvite));
-  stage.get(page::kClaim2).on_tap.detach("faceboookinvite_freechips_claim_fun");
+  app::detach(stage.get(page::kClaim2).on_tap, handler::claim_invite_chips);
 }
 
-void FacebookRewards::tim_invite_coins_function() {
+void FacebookRewards::end_invite_claim_coins() {
   if (engine::Stage* stage = page_stage(game_)) {
     stage->get(page::kFaceboookinviteFreechips).visible = false;
     coins_at_rest(stage->get(page::kCoinsForClaimForInvite));
@@ -335,7 +350,7 @@ void FacebookRewards::tim_invite_coins_function() {
 
 // --- log-out
 
-void FacebookRewards::onBtnDisconnect() {
+void FacebookRewards::log_out() {
   game_.click();
   client().close_login();
   const bool still_open = client().login_open();

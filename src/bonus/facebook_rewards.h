@@ -47,34 +47,34 @@ class FacebookRewards final : public app::Component {
   void setup_table();  // table set-up: the page hidden and its buttons armed
 
   // --- the page
-  void free_chips_page_come_fun();
-  void get_freechips_close_fun();
+  void open_free_chips_page();   // `free_chips_page_come_fun`
+  void close_free_chips_page();  // `get_freechips_close_fun`
 
   // --- sharing
-  void shareYourGamefN();
-  void onSessionOpened_1(bool success, bool userCancelled, const std::string& error);
+  void share_game();                                                                    // `shareYourGamefN`
+  void on_login_for_share(bool success, bool userCancelled, const std::string& error);  // `onSessionOpened_1`
   void check_daily_rewards();
-  void errorHandler(const platform::FacebookShare& answer);
-  void got_chips_by_share_on_facebook();
-  void faceboookshare_freechips_claim_fun();
-  void tim_share_coins_function();
-  void no_chips_by_share_on_facebook();
-  void no_chips_by_share_on_facebook_ok_agree();
+  void on_share_error(const platform::FacebookShare& answer);  // `errorHandler`
+  void show_share_claim_panel();                               // `got_chips_by_share_on_facebook`
+  void claim_share_chips();                                    // `faceboookshare_freechips_claim_fun`
+  void end_share_claim_coins();                                // `tim_share_coins_function`
+  void show_no_share_chips_panel();                            // `no_chips_by_share_on_facebook`
+  void close_no_share_chips_panel();                           // `no_chips_by_share_on_facebook_ok_agree`
 
   // --- inviting
-  void invite_friends();  // attached as `invait_frds`
-  void onSessionOpened_2(bool success, bool userCancelled, const std::string& error);
+  void invite_friends();                                                                 // `invait_frds`
+  void on_login_for_invite(bool success, bool userCancelled, const std::string& error);  // `onSessionOpened_2`
   void on_friend_ids(const std::optional<std::vector<std::string>>& friend_ids);
   // The stored invitees now among the friends who installed the game are counted for rewards.
   void count_installed_invitees();
-  void onInviteDialogFinished(const std::optional<platform::FacebookInvite>& answer);
-  [[nodiscard]] std::vector<std::string> inviteDuplication_ChkingfN() const;  // the merged list
-  void invite_freechips_fun();
-  void faceboookinvite_freechips_claim_fun();
-  void tim_invite_coins_function();
+  void on_invite_dialog_finished(const std::optional<platform::FacebookInvite>& answer);  // `onInviteDialogFinished`
+  [[nodiscard]] std::vector<std::string> inviteDuplication_ChkingfN() const;              // the merged list
+  void show_invite_claim_panel();                                                         // `invite_freechips_fun`
+  void claim_invite_chips();      // `faceboookinvite_freechips_claim_fun`
+  void end_invite_claim_coins();  // `tim_invite_coins_function`
 
   // --- log-out
-  void onBtnDisconnect();
+  void log_out();  // `onBtnDisconnect`
 
   [[nodiscard]] const std::vector<std::string>& installed_array() const { return installed_array_; }
   [[nodiscard]] const std::vector<std::string>& invite_Array() const { return invite_Array_; }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "app/popup_tweens.h"
 #include "bonus/free_chips_countdown_layout.h"
 #include "bonus/free_chips_page.h"
@@ -19,6 +20,22 @@ namespace {
 constexpr Screen kTables[] = {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild};
 
 }  // namespace
+
+// The countdown's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> tick_countdown{"timer_function",
+                                                                           &FreeChipsCountdown::tick_countdown};
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> end_countdown{"tim_timer_complete_function",
+                                                                          &FreeChipsCountdown::end_countdown};
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> claim_free_chips{"timer_freechips_claim_fun",
+                                                                             &FreeChipsCountdown::claim_free_chips};
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> end_claim_coins{"tim_for_timer_chips_function",
+                                                                            &FreeChipsCountdown::end_claim_coins};
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> show_message_box{"timer_box_fun",
+                                                                             &FreeChipsCountdown::show_message_box};
+constexpr app::NamedHandler<void (FreeChipsCountdown::*)()> close_message_box{"timer_msgbox_invisible_fun",
+                                                                              &FreeChipsCountdown::close_message_box};
+}  // namespace handler
 
 std::string clock_text(int seconds_left) {
   char text[32];
@@ -57,19 +74,19 @@ void FreeChipsCountdown::build_stage(app::Stages& stages) {
   }
 }
 
-void FreeChipsCountdown::start_freechips_timer() {
+void FreeChipsCountdown::start_countdown() {
   app::RunState& run = game_.run;
   if (run.tim_count_working != 0) return;
   run.timer_var_1 = kCountdownSeconds;
   run.timer_var = 0;
   engine::Timer& ticker = countdown_timer_.get();
   ticker.restart();
-  ticker.on_tick.attach("timer_function", [this] { timer_function(); });
-  ticker.on_complete.attach("tim_timer_complete_function", [this] { tim_timer_complete_function(); });
+  app::attach(ticker.on_tick, *this, handler::tick_countdown);
+  app::attach(ticker.on_complete, *this, handler::end_countdown);
   run.tim_count_working = 1;
 }
 
-void FreeChipsCountdown::timer_function() {
+void FreeChipsCountdown::tick_countdown() {
   app::RunState& run = game_.run;
   run.timer_var_1 -= 1;
   run.tim_count_1 = run.timer_var_1 / 60.0;
@@ -78,18 +95,18 @@ void FreeChipsCountdown::timer_function() {
   if (game_.table_showing()) game_.current_stage().get(countdown::kTimerTxt).text = clock_text(run.timer_var_1);
 }
 
-void FreeChipsCountdown::tim_timer_complete_function() {
+void FreeChipsCountdown::end_countdown() {
   if (game_.table_showing()) {
     engine::Stage& table = game_.current_stage();
     table.get(countdown::kTimerTxt).text = clock_text(0);
     game_.sounds().effect("popup_sound", game_.run.sound_var);
-    app::pop_up(game_.tweens(), table.get(countdown::kTimerFreechips), [this] { timer_freechips_comp_fun(); });
+    app::pop_up(game_.tweens(), table.get(countdown::kTimerFreechips), [this] { blink_after_panel_pop_up(); });
     arm_claim(table);
   }
   game_.run.tim_count_working = 0;
 }
 
-void FreeChipsCountdown::timer_freechips_comp_fun() {
+void FreeChipsCountdown::blink_after_panel_pop_up() {
   if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
 }
 
@@ -98,14 +115,12 @@ void FreeChipsCountdown::hide_message_box(engine::Stage& table) {
 }
 
 void FreeChipsCountdown::arm_claim(engine::Stage& table) {
-  table.get(countdown::kClaim).on_tap.attach("timer_freechips_claim_fun", [this](auto&) {
-    timer_freechips_claim_fun();
-  });
+  app::attach(table.get(countdown::kClaim).on_tap, *this, handler::claim_free_chips);
 }
 
 void FreeChipsCountdown::setup_table_panel() {
   engine::Stage& table = game_.current_stage();
-  claim_coins_timer_->on_tick.attach("tim_for_timer_chips_function", [this] { tim_for_timer_chips_function(); });
+  app::attach(claim_coins_timer_->on_tick, *this, handler::end_claim_coins);
   coins_at_rest(table.get(countdown::kSuperCoins));
   // The box comes back as laid out; only ticks write the time.
   table.get(countdown::kTimerTxt).text = kClockInitialText;
@@ -120,29 +135,29 @@ void FreeChipsCountdown::setup_table_panel() {
   arm_claim(table);
   engine::Element& msgbox = table.get(kTimerMsgbox);
   msgbox.visible = false;
-  table.get(countdown::kTimerBox).on_tap.attach("timer_box_fun", [this](auto&) { timer_box_fun(); });
-  msgbox.on_tap.attach("timer_msgbox_invisible_fun", [this](auto&) { timer_msgbox_invisible_fun(); });
+  app::attach(table.get(countdown::kTimerBox).on_tap, *this, handler::show_message_box);
+  app::attach(msgbox.on_tap, *this, handler::close_message_box);
 }
 
-void FreeChipsCountdown::timer_freechips_claim_fun() {
+void FreeChipsCountdown::claim_free_chips() {
   engine::Stage& table = game_.current_stage();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   credit_reward(game_, kFreeChipsReward);
-  if (game_.run.tim_count_working == 0) start_freechips_timer();
+  if (game_.run.tim_count_working == 0) start_countdown();
   coins_shown(table.get(countdown::kSuperCoins));
   claim_stage_ = &table;
   claim_coins_timer_->restart();
-  table.get(countdown::kClaim).on_tap.detach("timer_freechips_claim_fun");  // one panel, one claim
+  app::detach(table.get(countdown::kClaim).on_tap, handler::claim_free_chips);  // one panel, one claim
 }
 
-void FreeChipsCountdown::tim_for_timer_chips_function() {
+void FreeChipsCountdown::end_claim_coins() {
   if (!claim_stage_) return;
   coins_at_rest(claim_stage_->get(countdown::kSuperCoins));
   claim_stage_->get(countdown::kTimerFreechips).visible = false;
 }
 
-void FreeChipsCountdown::timer_box_fun() {
+void FreeChipsCountdown::show_message_box() {
   game_.click();
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   // The pull-down's close also hides the message box, so it goes first and the box pops up after.
@@ -150,7 +165,7 @@ void FreeChipsCountdown::timer_box_fun() {
   app::pop_up(game_.tweens(), game_.current_stage().get(kTimerMsgbox));
 }
 
-void FreeChipsCountdown::timer_msgbox_invisible_fun() {
+void FreeChipsCountdown::close_message_box() {
   game_.click();
   game_.close_chips_pull_down();
   game_.current_stage().get(kTimerMsgbox).visible = false;

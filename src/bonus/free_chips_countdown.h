@@ -37,17 +37,17 @@ class FreeChipsCountdown final : public app::Component, public app::CountdownBox
 
   void create_timers();  // splash set-up
   // Starts a new countdown unless one runs (splash set-up and the claim).
-  void start_freechips_timer();
+  void start_countdown();  // `start_freechips_timer`
   // Table set-up: the countdown panel's first state, the waiting panel popped up if it ended.
   void setup_table_panel();
 
-  void timer_function();
-  void tim_timer_complete_function();
-  void timer_freechips_comp_fun();
-  void timer_freechips_claim_fun();
-  void tim_for_timer_chips_function();
-  void timer_box_fun();
-  void timer_msgbox_invisible_fun();
+  void tick_countdown();            // `timer_function`
+  void end_countdown();             // `tim_timer_complete_function`
+  void blink_after_panel_pop_up();  // `timer_freechips_comp_fun`
+  void claim_free_chips();          // `timer_freechips_claim_fun`
+  void end_claim_coins();           // `tim_for_timer_chips_function`
+  void show_message_box();          // `timer_box_fun`
+  void close_message_box();         // `timer_msgbox_invisible_fun`
 
   void hide_message_box(engine::Stage& table) override;
 

@@ -5,6 +5,7 @@
 
 #include "app/chip_arithmetic.h"
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "app/popup_tweens.h"
 #include "bonus/free_chips_page.h"
 #include "bonus/free_chips_page_layout.h"
@@ -13,6 +14,15 @@
 #include "platform/rewarded_video.h"
 
 namespace brightdraw::bonus {
+
+// The rewarded video's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (VideoRewards::*)()> play_video{"playV4VC", &VideoRewards::play_video};
+constexpr app::NamedHandler<void (VideoRewards::*)()> claim_video_chips{"video_freechips_claim_fun",
+                                                                        &VideoRewards::claim_video_chips};
+constexpr app::NamedHandler<void (VideoRewards::*)()> end_claim_coins{"tim_video_coins_function",
+                                                                      &VideoRewards::end_claim_coins};
+}  // namespace handler
 
 VideoRewards::VideoRewards(app::GameContext& game)
     : Component(game), coins_timer_(game.timers().handle(kVideoCoinsTimer)) {}
@@ -38,24 +48,23 @@ void VideoRewards::setup_table() {
 
 void VideoRewards::arm_button_and_panel(engine::Stage& stage) {
   game_.use_single_touch_points();
-  stage.get(page::kV4vcButton).on_tap.attach("playV4VC", [this](const engine::PointerEvent&) { playV4VC(); });
+  app::attach(stage.get(page::kV4vcButton).on_tap, *this, handler::play_video);
   coins_at_rest(stage.get(page::kCoinsForClaimForVideo));
   stage.get(page::kVideoFreechips).visible = false;
 }
 
-void VideoRewards::attach_timer_handler() {
-  coins_timer_->on_tick.attach("tim_video_coins_function", [this] { tim_video_coins_function(); });
-}
+void VideoRewards::attach_timer_handler() { app::attach(coins_timer_->on_tick, *this, handler::end_claim_coins); }
 
 void VideoRewards::configure_video_client() {
   platform::RewardedVideo& video = client();
   // Unsupported: no events and no configuration; the button then finds no video ready.
   if (!video.supported()) return;
   video.set_events({
-      .on_start = [this](bool success) { handleAdStart(success); },
-      .on_finish = [this](bool success) { handleAdFinish(success); },
-      .on_reward = [this](bool success, const std::string& name, std::int32_t amount) { handleV4VCEvent(success, name, amount); },
-      .on_availability = [this](bool available, const std::string& zone) { handleAdAvailabilityChange(available, zone); },
+      .on_start = [this](bool success) { on_video_start(success); },
+      .on_finish = [this](bool success) { on_video_finish(success); },
+      .on_reward = [this](bool success, const std::string& name,
+                          std::int32_t amount) { on_video_reward(success, name, amount); },
+      .on_availability = [this](bool available, const std::string& zone) { on_video_availability(available, zone); },
   });
   if (!video.is_ios()) {
     // One zone serves both the videos and the reward announcements.
@@ -66,57 +75,55 @@ void VideoRewards::configure_video_client() {
   video.configure(kVideoAppVersion, cur_app_id_, cur_video_zone_, cur_v4vc_zone_);
 }
 
-void VideoRewards::playV4VC() {
+void VideoRewards::play_video() {
   game_.click();
   if (!client().video_ready(cur_video_zone_)) return;
   video_showing_ = true;
   client().show_video(cur_video_zone_);
 }
 
-void VideoRewards::handleAdStart(bool success) { (void)success; }
+void VideoRewards::on_video_start(bool success) { (void)success; }
 
-void VideoRewards::handleAdFinish(bool success) {
+void VideoRewards::on_video_finish(bool success) {
   // A finish repeated, or reported without a video of ours, grants nothing.
   if (!std::exchange(video_showing_, false)) return;
-  if (success) got_chips_video_freechips();
+  if (success) show_claim_panel();
 }
 
-void VideoRewards::got_chips_video_freechips() {
+void VideoRewards::show_claim_panel() {
   engine::Stage* stage = page_stage(game_);
   if (!stage) return;
   app::pop_up(game_.tweens(), stage->get(page::kVideoFreechips));
-  stage->get(page::kClaim6).on_tap.attach("video_freechips_claim_fun", [this](const engine::PointerEvent&) {
-    video_freechips_claim_fun();
-  });
+  app::attach(stage->get(page::kClaim6).on_tap, *this, handler::claim_video_chips);
 }
 
-void VideoRewards::video_freechips_claim_fun() {
+void VideoRewards::claim_video_chips() {
   engine::Stage& stage = game_.current_stage();
   game_.click();
   game_.sounds().effect("claim_sound", game_.run.sound_var);
   credit_reward(game_, kVideoReward);  // whatever amount the network announced
   coins_timer_->restart();
   coins_shown(stage.get(page::kCoinsForClaimForVideo));
-  stage.get(page::kClaim6).on_tap.detach("video_freechips_claim_fun");
+  app::detach(stage.get(page::kClaim6).on_tap, handler::claim_video_chips);
 }
 
-void VideoRewards::tim_video_coins_function() {
+void VideoRewards::end_claim_coins() {
   if (engine::Stage* stage = page_stage(game_)) {
     stage->get(page::kVideoFreechips).visible = false;
     coins_at_rest(stage->get(page::kCoinsForClaimForVideo));
   }
 }
 
-void VideoRewards::handleV4VCEvent(bool success, const std::string& name, std::int32_t amount) {
+void VideoRewards::on_video_reward(bool success, const std::string& name, std::int32_t amount) {
   if (!success) return;
   // The name is empty at launch, so the first reward of each run starts the count again.
-  if (name != cur_v4vc_name_) resetV4VCCounter();
+  if (name != cur_v4vc_name_) reset_video_counter();
   // Wraps like the 32-bit count it is rather than overflowing.
   cur_v4vc_amount_ = app::saturating_add(cur_v4vc_amount_, amount);
   game_.ports().secure_store->set(kV4vcAmountKey, encode_v4vc_amount(cur_v4vc_amount_));
 }
 
-void VideoRewards::resetV4VCCounter() {
+void VideoRewards::reset_video_counter() {
   platform::SecureStore& store = *game_.ports().secure_store;
   cur_v4vc_name_ = client().reward_name(cur_v4vc_zone_);
   store.set(kV4vcNameKey, encode_v4vc_name(cur_v4vc_name_));
@@ -124,9 +131,11 @@ void VideoRewards::resetV4VCCounter() {
   store.set(kV4vcAmountKey, encode_v4vc_amount(cur_v4vc_amount_));
 }
 
-void VideoRewards::handleAdAvailabilityChange(bool available, const std::string& zone) { updateButtonText(available, zone); }
+void VideoRewards::on_video_availability(bool available, const std::string& zone) {
+  update_button_text(available, zone);
+}
 
-void VideoRewards::updateButtonText(bool available, const std::string& zone) {
+void VideoRewards::update_button_text(bool available, const std::string& zone) {
   // The button's look never changes; only the stored count is looked after here.
   if (zone == cur_video_zone_) return;
   if (zone != cur_v4vc_zone_ || !available) return;
@@ -134,11 +143,11 @@ void VideoRewards::updateButtonText(bool available, const std::string& zone) {
   const std::optional<platform::Bytes> name_record = store.get(kV4vcNameKey);
   const std::optional<std::string> name = name_record ? decode_v4vc_name(*name_record) : std::nullopt;
   if (!name) {
-    resetV4VCCounter();
+    reset_video_counter();
     return;
   }
   cur_v4vc_name_ = *name;
-  if (cur_v4vc_name_ != client().reward_name(cur_v4vc_zone_)) resetV4VCCounter();
+  if (cur_v4vc_name_ != client().reward_name(cur_v4vc_zone_)) reset_video_counter();
   const std::optional<platform::Bytes> amount_record = store.get(kV4vcAmountKey);
   cur_v4vc_amount_ = amount_record ? decode_v4vc_amount(*amount_record).value_or(0) : 0;
 }

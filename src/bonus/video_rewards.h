@@ -40,16 +40,16 @@ class VideoRewards final : public app::Component, public app::VideoTimerLink {
 
   // The video client gets its answer handlers and, off iOS, the configured app and zone.
   void configure_video_client();
-  void playV4VC();
-  void handleAdStart(bool success);
-  void handleAdFinish(bool success);
-  void handleV4VCEvent(bool success, const std::string& name, std::int32_t amount);
-  void handleAdAvailabilityChange(bool available, const std::string& zone);
-  void got_chips_video_freechips();
-  void video_freechips_claim_fun();
-  void tim_video_coins_function();
-  void resetV4VCCounter();
-  void updateButtonText(bool available, const std::string& zone);
+  void play_video();                                                                 // `playV4VC`
+  void on_video_start(bool success);                                                 // `handleAdStart`
+  void on_video_finish(bool success);                                                // `handleAdFinish`
+  void on_video_reward(bool success, const std::string& name, std::int32_t amount);  // `handleV4VCEvent`
+  void on_video_availability(bool available, const std::string& zone);               // `handleAdAvailabilityChange`
+  void show_claim_panel();                                                           // `got_chips_video_freechips`
+  void claim_video_chips();                                                          // `video_freechips_claim_fun`
+  void end_claim_coins();                                                            // `tim_video_coins_function`
+  void reset_video_counter();                                                        // `resetV4VCCounter`
+  void update_button_text(bool available, const std::string& zone);                  // `updateButtonText`
 
   [[nodiscard]] const std::string& cur_v4vc_name() const { return cur_v4vc_name_; }
   [[nodiscard]] std::int32_t cur_v4vc_amount() const { return cur_v4vc_amount_; }

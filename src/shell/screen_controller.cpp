@@ -86,7 +86,7 @@ void ScreenController::splash_setup() {
   run.sound_var = static_cast<int>(profile().number("sound").value_or(0));
   initial_timer_->on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
   initial_timer_->restart();
-  free_chips_->start_freechips_timer();
+  free_chips_->start_countdown();
   sound_system_->attach_activation_handlers();
   reminders_->set_codes();
   reminders_->reschedule_reminders();

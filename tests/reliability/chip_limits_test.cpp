@@ -57,11 +57,11 @@ TEST_F(ChipLimits, TheBalanceStopsAtItsMaximumWhateverAddsToIt) {
     std::function<void()> add;
   };
   const Case cases[] = {
-      {"a share claimed at a table", kMax - 10, [this] { h.game().facebook().faceboookshare_freechips_claim_fun(); }},
+      {"a share claimed at a table", kMax - 10, [this] { h.game().facebook().claim_share_chips(); }},
       {"2^62 friends' invite reward", 500,
        [this] {
          h.game().profile().set("invite_rewards", std::int64_t{1} << 62);
-         h.game().facebook().faceboookinvite_freechips_claim_fun();
+         h.game().facebook().claim_invite_chips();
        }},
       {"a win's payout", kMax, [this] { win_two_pairs_at_five_coins(); }},
       {"a double-up won and collected", kMax - 5,
