@@ -2,12 +2,19 @@
 #include "services/game_services.h"
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "services/game_services_layout.h"
 
 namespace brightdraw::services {
 
 using app::Screen;
 using engine::Point;
+
+// The game services' handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (GameServices::*)()> show_leaderboard{"display_leaderboard",
+                                                                       &GameServices::show_leaderboard};
+}  // namespace handler
 
 void GameServices::build_stage(app::Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
@@ -28,11 +35,11 @@ platform::GameServicesClient& GameServices::client() {
 
 void GameServices::init() {
   platform::GameServicesClient& services = client();
-  services.set_event_handler([this](platform::GameServicesResponse response) { onGooglePlayGames(response); });
+  services.set_event_handler([this](platform::GameServicesResponse response) { on_game_services_answer(response); });
   services.init(platform::GameServicesOptions{});
 }
 
-void GameServices::onGooglePlayGames(platform::GameServicesResponse response) {
+void GameServices::on_game_services_answer(platform::GameServicesResponse response) {
   using platform::GameServicesResponse;
   if (response != GameServicesResponse::SignInSucceeded && response != GameServicesResponse::SignInFailed) return;
   game_.profile().set("google_play_connection_var", response == GameServicesResponse::SignInSucceeded ? 1 : 0);
@@ -51,12 +58,10 @@ void GameServices::setup_table() {
   engine::Element& hand = stage.get(leaderboard::kHandAnimation);
   hand.visible = false;
   hand.ignores_touches = true;
-  stage.get(leaderboard::kLeaderboardBtn).on_down.attach("display_leaderboard", [this](auto&) {
-    display_leaderboard();
-  });
+  app::attach(stage.get(leaderboard::kLeaderboardBtn).on_down, *this, handler::show_leaderboard);
 }
 
-void GameServices::display_leaderboard() {
+void GameServices::show_leaderboard() {
   game_.click();
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   if (engine::Element* hand = game_.current_stage().find(leaderboard::kHandAnimation)) hand->visible = false;
@@ -70,14 +75,20 @@ void GameServices::display_leaderboard() {
 void GameServices::check_network_fun() {
   game_.ports().http->get_text(game_.config().connectivity_probe_url, [this](platform::HttpOutcome outcome) {
     switch (outcome) {
-      case platform::HttpOutcome::Completed: internet_enable_fun(); break;
-      case platform::HttpOutcome::IoError: ioerror_internet_enable_fun(); break;
-      case platform::HttpOutcome::SecurityError: SecurityErrorEvent_internet_enable_fun(); break;
+      case platform::HttpOutcome::Completed:
+        on_network_reachable();
+        break;
+      case platform::HttpOutcome::IoError:
+        on_network_io_error();
+        break;
+      case platform::HttpOutcome::SecurityError:
+        on_network_security_error();
+        break;
     }
   });
 }
 
-void GameServices::internet_enable_fun() {
+void GameServices::on_network_reachable() {
   net_connection_var = true;
   app::KeyValueStore& profile = game_.profile();
   const bool signed_in = profile.number("google_play_connection_var") == 1;
@@ -96,9 +107,9 @@ void GameServices::internet_enable_fun() {
   }
 }
 
-void GameServices::ioerror_internet_enable_fun() { net_connection_var = false; }
+void GameServices::on_network_io_error() { net_connection_var = false; }
 
-void GameServices::SecurityErrorEvent_internet_enable_fun() { net_connection_var = false; }
+void GameServices::on_network_security_error() { net_connection_var = false; }
 
 void GameServices::submit_score(std::int64_t winning_earned) { client().submit_score(LEADERBOARD_ID, winning_earned); }
 

@@ -32,12 +32,12 @@ class GameServices final : public app::Component, public app::LeaderboardLink {
   // The single game-services client, created on first use and shared with the interstitial adverts.
   platform::GameServicesClient& client() override;
 
-  void onGooglePlayGames(platform::GameServicesResponse response);
-  void display_leaderboard();
+  void on_game_services_answer(platform::GameServicesResponse response);  // `onGooglePlayGames`
+  void show_leaderboard();                                                // `display_leaderboard`
   void check_network_fun() override;
-  void internet_enable_fun();
-  void ioerror_internet_enable_fun();
-  void SecurityErrorEvent_internet_enable_fun();
+  void on_network_reachable();       // `internet_enable_fun`
+  void on_network_io_error();        // `ioerror_internet_enable_fun`
+  void on_network_security_error();  // `SecurityErrorEvent_internet_enable_fun`
   // The score post at the deal-again press: the run's winnings, answer not awaited.
   void submit_score(std::int64_t winning_earned) override;
 

@@ -4,12 +4,15 @@
 #include <exception>
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 
 namespace brightdraw::services {
 
-namespace {
-constexpr const char* kTick = "full_mob_tim_fn";
-}  // namespace
+// The interstitials' handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (Interstitials::*)()> request_advert_and_restart_timer{
+    "full_mob_tim_fn", &Interstitials::request_advert_and_restart_timer};
+}  // namespace handler
 
 Interstitials::Interstitials(app::GameContext& game) : Component(game), timer_(game.timers().handle(kFullMobTimer)) {}
 
@@ -24,34 +27,34 @@ void Interstitials::setup_table() {
   engine::Timer& timer = timer_.get();
   timer.reset();
   timer.start();
-  timer.on_tick.attach(kTick, [this] { full_mob_tim_fn(); });
+  app::attach(timer.on_tick, *this, handler::request_advert_and_restart_timer);
 }
 
 void Interstitials::leave_table() {
   engine::Timer* timer = timer_.find();
   if (timer && timer->running()) {
     timer->stop();
-    timer->on_tick.detach(kTick);
+    app::detach(timer->on_tick, handler::request_advert_and_restart_timer);
   }
 }
 
-void Interstitials::full_mob_tim_fn() {
-  addmob_function();
+void Interstitials::request_advert_and_restart_timer() {
+  request_advert();
   engine::Timer& timer = timer_.get();
   timer.stop();
-  timer.on_tick.detach(kTick);
+  app::detach(timer.on_tick, handler::request_advert_and_restart_timer);
   timer.reset();
   timer.start();
-  timer.on_tick.attach(kTick, [this] { full_mob_tim_fn(); });
+  app::attach(timer.on_tick, *this, handler::request_advert_and_restart_timer);
 }
 
-void Interstitials::addmob_function() {
+void Interstitials::request_advert() {
   if (advt_loaded) return;
   // The shared service object (created here if the sign-in never ran) carries the advert client.
   game_.links.leaderboard->client();
   platform::InterstitialAds& ads = *game_.ports().interstitial_ads;
   try {
-    ads.set_event_handler([this](platform::AdEvent event) { onAdEvent(event); });
+    ads.set_event_handler([this](platform::AdEvent event) { on_advert_event(event); });
     ads.init(ad_unit_id, "", false);
     ads.load();
   } catch (const std::exception&) {
@@ -59,7 +62,7 @@ void Interstitials::addmob_function() {
   }
 }
 
-void Interstitials::onAdEvent(platform::AdEvent event) {
+void Interstitials::on_advert_event(platform::AdEvent event) {
   if (event == platform::AdEvent::Loaded) {
     // Shown wherever the player is by now, even if the table was left while it loaded.
     platform::InterstitialAds& ads = *game_.ports().interstitial_ads;

@@ -23,12 +23,12 @@ class Interstitials final : public app::Component {
 
   void create_timer();  // title set-up
   void setup_lobby();   // the ad unit from configuration, `advt_loaded` cleared
-  void setup_table();  // `full_mob_tim` reset, started and its handler armed
-  void leave_table();  // `full_mob_tim` stopped and its handler disarmed
+  void setup_table();   // `full_mob_tim` reset, started and its handler armed
+  void leave_table();   // `full_mob_tim` stopped and its handler disarmed
 
-  void full_mob_tim_fn();
-  void addmob_function();
-  void onAdEvent(platform::AdEvent event);
+  void request_advert_and_restart_timer();        // `full_mob_tim_fn`
+  void request_advert();                          // `addmob_function`
+  void on_advert_event(platform::AdEvent event);  // `onAdEvent`
 
   bool advt_loaded = false;
   std::string ad_unit_id;

@@ -3,6 +3,7 @@
 
 #include "app/chip_credit.h"
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "services/rate_prompt_layout.h"
 
 namespace brightdraw::services {
@@ -19,6 +20,13 @@ void light_stars(engine::Stage& stage, int lit) {
 }
 
 }  // namespace
+
+// The rating prompt's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (RatePrompt::*)(int)> rate_with_stars{"rate_app_fun", &RatePrompt::rate_with_stars};
+constexpr app::NamedHandler<void (RatePrompt::*)()> cancel_rating{"rate_app_cancel_fun", &RatePrompt::cancel_rating};
+constexpr app::NamedHandler<void (RatePrompt::*)()> confirm_rating{"rated_fun", &RatePrompt::confirm_rating};
+}  // namespace handler
 
 void RatePrompt::build_stage(app::Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
@@ -40,10 +48,10 @@ void RatePrompt::setup_table() {
   stage.get(rating::kApprate).visible = false;
   rate_count = kStars;
   for (int k = 1; k <= kStars; ++k) {
-    stage.get(star_name(k)).on_down.attach("rate_app_fun", [this, k](auto&) { rate_app_fun(k); });
+    app::attach(stage.get(star_name(k)).on_down, *this, handler::rate_with_stars, k);
   }
-  stage.get(rating::kRateCancel).on_tap.attach("rate_app_cancel_fun", [this](auto&) { rate_app_cancel_fun(); });
-  stage.get(rating::kRated).on_tap.attach("rated_fun", [this](auto&) { rated_fun(); });
+  app::attach(stage.get(rating::kRateCancel).on_tap, *this, handler::cancel_rating);
+  app::attach(stage.get(rating::kRated).on_tap, *this, handler::confirm_rating);
 }
 
 void RatePrompt::win_check_it_fun() {
@@ -59,18 +67,18 @@ void RatePrompt::win_check_it_fun() {
   game_.run.rate_us_var = 0;
 }
 
-void RatePrompt::rate_app_fun(int k) {
+void RatePrompt::rate_with_stars(int k) {
   game_.click();
   light_stars(game_.current_stage(), k);
   rate_count = k;
 }
 
-void RatePrompt::rate_app_cancel_fun() {
+void RatePrompt::cancel_rating() {
   game_.click();
   game_.current_stage().get(rating::kApprate).visible = false;
 }
 
-void RatePrompt::rated_fun() {
+void RatePrompt::confirm_rating() {
   game_.click();
   game_.current_stage().get(rating::kApprate).visible = false;
   game_.profile().set("Rate_app_var", 1);

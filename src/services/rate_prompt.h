@@ -27,9 +27,9 @@ class RatePrompt final : public app::Component, public app::RatePromptLink {
 
   void setup_table();  // `apprate` hidden, `rate_count` 5, its buttons armed
   void win_check_it_fun() override;
-  void rate_app_fun(int k);
-  void rate_app_cancel_fun();
-  void rated_fun();
+  void rate_with_stars(int k);  // `rate_app_fun`
+  void cancel_rating();         // `rate_app_cancel_fun`
+  void confirm_rating();        // `rated_fun`
 
   // Title set-up: all stars lit.
   void reset_stars() { rate_count = kStars; }

@@ -16,10 +16,10 @@ void Reminders::set_codes() {
 void Reminders::reschedule_reminders() {
   platform::Notifications& scheduler = *game_.ports().notifications;
   for (const std::string& code : codes_) scheduler.cancel(code);
-  for (std::size_t i = 0; i < kReminderKinds.size(); ++i) notif_fun(i);
+  for (std::size_t i = 0; i < kReminderKinds.size(); ++i) schedule_reminder(i);
 }
 
-void Reminders::notif_fun(std::size_t index) {
+void Reminders::schedule_reminder(std::size_t index) {
   const ReminderKind& kind = kReminderKinds[index];
   platform::Reminder reminder;
   reminder.action_label = "OK";

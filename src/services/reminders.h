@@ -38,11 +38,11 @@ class Reminders final : public app::Component {
 
   void dump(nlohmann::json& fields) const override;
 
-  void set_codes();  // splash set-up
+  void set_codes();             // splash set-up
   void reschedule_reminders();  // last step of every set-up: cancel all seven, schedule all seven again
 
   // `notif_fun_1` ... `notif_fun_15`: builds the reminder of kind `index` and schedules it.
-  void notif_fun(std::size_t index);
+  void schedule_reminder(std::size_t index);  // `notif_fun`
 
  private:
   std::array<std::string, kReminderKinds.size()> codes_;

@@ -62,7 +62,7 @@ TEST_F(ServicesLooksTest, HintMarksPointingHandAndTheRatingStars) {
   const engine::Point hand = d.centre_of("hand_animation");
   const int white_before = d.count(hand, 90, 100, white, 2);
   d.game().profile().set("google_play_connection_var", 1);
-  d.game().game_services().internet_enable_fun();
+  d.game().game_services().on_network_reachable();
   ASSERT_TRUE(d.game().current_stage().get("hand_animation").visible);
   d.wait(200);
   EXPECT_GT(d.count(hand, 90, 110, white, 2), white_before + 250) << "the white glove";
