@@ -1,42 +1,44 @@
 // Press, move and release of the drag scroller.
 #include "Txt/scrl_txt.h"
 
+#include "app/named_handler.h"
+
 namespace brightdraw::txt {
 
-namespace {
-
-constexpr const char* kPress = "boxClickingFn";
-constexpr const char* kMove = "scrolling_fn";
-constexpr const char* kRelease = "MouseReleasingFn";
-
-}  // namespace
+// The scroller's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (scrlTxt::*)(const engine::PointerEvent&)> press_item{"boxClickingFn",
+                                                                                       &scrlTxt::press_item};
+constexpr app::NamedHandler<void (scrlTxt::*)(const engine::PointerEvent&)> scroll_item{"scrolling_fn",
+                                                                                        &scrlTxt::scroll_item};
+constexpr app::NamedHandler<void (scrlTxt::*)(const engine::PointerEvent&)> release_item{"MouseReleasingFn",
+                                                                                         &scrlTxt::release_item};
+}  // namespace handler
 
 scrlTxt::scrlTxt(engine::Stage& stage, engine::Element& item, double y_begin, double y_end)
     : stage_(stage), mc(item), Ybegin(y_begin), Yend(y_end) {}
 
 scrlTxt::~scrlTxt() {
-  mc.on_down.detach(kPress);
-  mc.on_up.detach(kRelease);
-  stage_.on_move.detach(kMove);
+  app::detach(mc.on_down, handler::press_item);
+  app::detach(mc.on_up, handler::release_item);
+  app::detach(stage_.on_move, handler::scroll_item);
 }
 
-void scrlTxt::Move() {
-  mc.on_down.attach(kPress, [this](const engine::PointerEvent& e) { boxClickingFn(e); });
-}
+void scrlTxt::start() { app::attach(mc.on_down, *this, handler::press_item); }
 
 bool scrlTxt::over_item(engine::Point at) const {
   return stage_.hit_test(at) == &mc && (!window_ || window_->contains(at));
 }
 
-void scrlTxt::boxClickingFn(const engine::PointerEvent& event) {
+void scrlTxt::press_item(const engine::PointerEvent& event) {
   if (!over_item(event.at)) return;  // a press where the item is masked away is not on it
   mY = event.at.y;
   dragging_ = true;
-  stage_.on_move.attach(kMove, [this](const engine::PointerEvent& e) { scrolling_fn(e); });
-  mc.on_up.attach(kRelease, [this](const engine::PointerEvent& e) { MouseReleasingFn(e); });
+  app::attach(stage_.on_move, *this, handler::scroll_item);
+  app::attach(mc.on_up, *this, handler::release_item);
 }
 
-void scrlTxt::scrolling_fn(const engine::PointerEvent& event) {
+void scrlTxt::scroll_item(const engine::PointerEvent& event) {
   if (!over_item(event.at)) return;
   // One step per move event, whatever the distance; the bound is tested before the step.
   if (mY <= event.at.y && mc.y < Ybegin) {
@@ -46,11 +48,11 @@ void scrlTxt::scrolling_fn(const engine::PointerEvent& event) {
   }
 }
 
-void scrlTxt::MouseReleasingFn(const engine::PointerEvent& event) {
+void scrlTxt::release_item(const engine::PointerEvent& event) {
   if (!over_item(event.at)) return;
   dragging_ = false;
-  stage_.on_move.detach(kMove);
-  mc.on_up.detach(kRelease);
+  app::detach(stage_.on_move, handler::scroll_item);
+  app::detach(mc.on_up, handler::release_item);
 }
 
 void scrlTxt::dump(nlohmann::json& out) const {

@@ -24,10 +24,10 @@ class scrlTxt {
   void set_window(const engine::Element& window) { window_ = &window; }
 
   // Starts the scroller: the press handler on the item.
-  void Move();
-  void boxClickingFn(const engine::PointerEvent& event);
-  void scrolling_fn(const engine::PointerEvent& event);
-  void MouseReleasingFn(const engine::PointerEvent& event);
+  void start();                                          // `Move`
+  void press_item(const engine::PointerEvent& event);    // `boxClickingFn`
+  void scroll_item(const engine::PointerEvent& event);   // `scrolling_fn`
+  void release_item(const engine::PointerEvent& event);  // `MouseReleasingFn`
 
   [[nodiscard]] bool dragging() const { return dragging_; }
   void dump(nlohmann::json& out) const;

@@ -51,7 +51,7 @@ void HelpPage::setup_lobby() {
   scroller_.reset();      // the last visit's scroller lets go of the text first
   scroller_ = std::make_unique<txt::scrlTxt>(lobby, text, kHelpTextTop, kHelpTextBottom);
   scroller_->set_window(lobby.get(help::kHelpMask));
-  scroller_->Move();
+  scroller_->start();
   lobby.get(help::kHelpLine).on_tap.attach("help_fun", [this](auto&) { help_fun(); });
   lobby.get(help::kCloseHelp).on_tap.attach("close_help_fun", [this](auto&) { close_help_fun(); });
 }

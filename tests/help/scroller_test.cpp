@@ -25,7 +25,7 @@ struct Scroller : ::testing::Test {
   std::unique_ptr<txt::scrlTxt> make() {
     auto s = std::make_unique<txt::scrlTxt>(stage, item, 50, -1200);
     s->set_window(window);
-    s->Move();
+    s->start();
     return s;
   }
   static constexpr Point kPress{640, 360};
