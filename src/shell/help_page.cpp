@@ -2,6 +2,7 @@
 #include "shell/help_page.h"
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "app/popup_tweens.h"
 #include "shell/help_page_layout.h"
 #include "shell/help_text.h"
@@ -18,6 +19,12 @@ constexpr double kWindowHeight = 550;
 constexpr double kPageWidth = 1040;
 
 }  // namespace
+
+// The help page's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (HelpPage::*)()> open_help{"help_fun", &HelpPage::open_help};
+constexpr app::NamedHandler<void (HelpPage::*)()> close_help{"close_help_fun", &HelpPage::close_help};
+}  // namespace handler
 
 // Defined here, where the scroller is complete.
 HelpPage::~HelpPage() = default;
@@ -52,16 +59,16 @@ void HelpPage::setup_lobby() {
   scroller_ = std::make_unique<txt::scrlTxt>(lobby, text, kHelpTextTop, kHelpTextBottom);
   scroller_->set_window(lobby.get(help::kHelpMask));
   scroller_->start();
-  lobby.get(help::kHelpLine).on_tap.attach("help_fun", [this](auto&) { help_fun(); });
-  lobby.get(help::kCloseHelp).on_tap.attach("close_help_fun", [this](auto&) { close_help_fun(); });
+  app::attach(lobby.get(help::kHelpLine).on_tap, *this, handler::open_help);
+  app::attach(lobby.get(help::kCloseHelp).on_tap, *this, handler::close_help);
 }
 
-void HelpPage::help_fun() {
+void HelpPage::open_help() {
   game_.click();
   animation_open_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }
 
-void HelpPage::close_help_fun() {
+void HelpPage::close_help() {
   game_.click();
   animation_close_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }

@@ -24,8 +24,8 @@ class HelpPage final : public Component {
 
   // Lobby set-up: `help_page` hidden, a new scroller, the help buttons attached.
   void setup_lobby();
-  void help_fun();
-  void close_help_fun();
+  void open_help();   // `help_fun`
+  void close_help();  // `close_help_fun`
 
   [[nodiscard]] txt::scrlTxt* scroller() { return scroller_.get(); }
 

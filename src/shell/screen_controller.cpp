@@ -3,6 +3,7 @@
 #include "shell/screen_controller.h"
 
 #include "app/exit_dialog_names.h"
+#include "app/named_handler.h"
 #include "bonus/daily_bonus_wheel.h"
 #include "bonus/facebook_rewards.h"
 #include "bonus/free_chips_countdown.h"
@@ -17,6 +18,28 @@
 #include "table/table_screen.h"
 
 namespace brightdraw::app {
+
+// The shell's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (ScreenController::*)()> leave_splash{"tim_initial_function",
+                                                                       &ScreenController::leave_splash};
+constexpr app::NamedHandler<void (ScreenController::*)()> log_in{"login_function", &ScreenController::log_in};
+constexpr app::NamedHandler<void (ScreenController::*)()> close_game{"close_game_fn", &ScreenController::close_game};
+constexpr app::NamedHandler<void (ScreenController::*)(engine::KeyEvent&)> handle_back_and_menu_keys{
+    "test_fn", &ScreenController::handle_back_and_menu_keys};
+constexpr app::NamedHandler<void (ScreenController::*)()> stay_in_game{"you_want_no_function",
+                                                                       &ScreenController::stay_in_game};
+constexpr app::NamedHandler<void (ScreenController::*)()> confirm_quit{"you_want_yes_function",
+                                                                       &ScreenController::confirm_quit};
+constexpr app::NamedHandler<void (ScreenController::*)()> open_jacks_or_better{"jacks_or_better_function",
+                                                                               &ScreenController::open_jacks_or_better};
+constexpr app::NamedHandler<void (ScreenController::*)()> open_jokers_wild{"jokers_wild_function",
+                                                                           &ScreenController::open_jokers_wild};
+constexpr app::NamedHandler<void (ScreenController::*)()> open_deuces_wild{"deuces_wild_function",
+                                                                           &ScreenController::open_deuces_wild};
+constexpr app::NamedHandler<void (ScreenController::*)()> return_to_title{"back_button1_function",
+                                                                          &ScreenController::return_to_title};
+}  // namespace handler
 
 ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config config)
     : GameContext(loop, ports, std::move(config)),
@@ -84,7 +107,7 @@ void ScreenController::splash_setup() {
   profile().set_default("sound", 1);
   profile().set_default("sound_check", 1);
   run.sound_var = static_cast<int>(profile().number("sound").value_or(0));
-  initial_timer_->on_tick.attach("tim_initial_function", [this] { tim_initial_function(); });
+  app::attach(initial_timer_->on_tick, *this, handler::leave_splash);
   initial_timer_->restart();
   free_chips_->start_countdown();
   sound_system_->attach_activation_handlers();
@@ -92,9 +115,9 @@ void ScreenController::splash_setup() {
   reminders_->reschedule_reminders();
 }
 
-void ScreenController::tim_initial_function() {
+void ScreenController::leave_splash() {
   initial_timer_->stop();
-  initial_timer_->on_tick.detach("tim_initial_function");
+  app::detach(initial_timer_->on_tick, handler::leave_splash);
   go_to(Screen::Title);
 }
 
@@ -116,33 +139,33 @@ void ScreenController::title_setup() {
   profile().set_default("invite_rewards", 0);
   profile().set_default("google_play_connection_var", 0);
   engine::Stage& title = stage(Screen::Title);
-  title.get(shell::kLogin).on_tap.attach("login_function", [this](auto&) { login_function(); });
-  display_toggle_fn1();
-  title.get(shell::kCloseBtn).on_down.attach("close_game_fn", [this](auto&) { close_game_fn(); });
+  app::attach(title.get(shell::kLogin).on_tap, *this, handler::log_in);
+  ask_for_full_screen();
+  app::attach(title.get(shell::kCloseBtn).on_down, *this, handler::close_game);
   attach_key_handler();
   game_services_->set_leaderboard_id();
   sound_system_->attach_activation_handlers();
   reminders_->reschedule_reminders();
 }
 
-void ScreenController::login_function() {
+void ScreenController::log_in() {
   click();
   game_services_->init();
   go_to(Screen::Lobby);
 }
 
-void ScreenController::close_game_fn() {
+void ScreenController::close_game() {
   click();
   quit();
 }
 
-void ScreenController::display_toggle_fn1() { ports().host->enter_full_screen(); }
+void ScreenController::ask_for_full_screen() { ports().host->enter_full_screen(); }
 
 void ScreenController::attach_key_handler() {
-  input().on_key_down.attach("test_fn", [this](engine::KeyEvent& event) { test_fn(event); });
+  app::attach(input().on_key_down, *this, handler::handle_back_and_menu_keys);
 }
 
-void ScreenController::test_fn(engine::KeyEvent& event) {
+void ScreenController::handle_back_and_menu_keys(engine::KeyEvent& event) {
   if (event.key == engine::Key::Back) {
     event.consumed = true;
     if (engine::Element* dialog = current_stage().find(exit_dialog::kYouWant)) dialog->visible = true;
@@ -151,12 +174,12 @@ void ScreenController::test_fn(engine::KeyEvent& event) {
   }
 }
 
-void ScreenController::you_want_no_function() {
+void ScreenController::stay_in_game() {
   click();
   current_stage().get(exit_dialog::kYouWant).visible = false;
 }
 
-void ScreenController::you_want_yes_function() {
+void ScreenController::confirm_quit() {
   click();
   quit();
 }
@@ -168,8 +191,8 @@ void ScreenController::quit() {
 
 void ScreenController::arm_exit_dialog(engine::Stage& s) {
   s.get(exit_dialog::kYouWant).visible = false;
-  s.get(exit_dialog::kNo).on_tap.attach("you_want_no_function", [this](auto&) { you_want_no_function(); });
-  s.get(exit_dialog::kYes).on_tap.attach("you_want_yes_function", [this](auto&) { you_want_yes_function(); });
+  app::attach(s.get(exit_dialog::kNo).on_tap, *this, handler::stay_in_game);
+  app::attach(s.get(exit_dialog::kYes).on_tap, *this, handler::confirm_quit);
 }
 
 // --- lobby
@@ -182,12 +205,10 @@ void ScreenController::lobby_setup() {
   sound_system_->start_music_if_on();
   arm_exit_dialog(lobby);
   game_services_->setup_lobby();
-  lobby.get(shell::kJacksOrBetter).on_tap.attach("jacks_or_better_function", [this](auto&) {
-    jacks_or_better_function();
-  });
-  lobby.get(shell::kJokersWild).on_tap.attach("jokers_wild_function", [this](auto&) { jokers_wild_function(); });
-  lobby.get(shell::kDeucesWild).on_tap.attach("deuces_wild_function", [this](auto&) { deuces_wild_function(); });
-  lobby.get(shell::kBackButton1).on_tap.attach("back_button1_function", [this](auto&) { back_button1_function(); });
+  app::attach(lobby.get(shell::kJacksOrBetter).on_tap, *this, handler::open_jacks_or_better);
+  app::attach(lobby.get(shell::kJokersWild).on_tap, *this, handler::open_jokers_wild);
+  app::attach(lobby.get(shell::kDeucesWild).on_tap, *this, handler::open_deuces_wild);
+  app::attach(lobby.get(shell::kBackButton1).on_tap, *this, handler::return_to_title);
   facebook_->create_lobby_timers();
   video_->create_lobby_timer();
   facebook_->setup_lobby();
@@ -214,7 +235,7 @@ void ScreenController::leave_lobby_for_table(Screen table) {
   go_to(table);
 }
 
-void ScreenController::back_button1_function() {
+void ScreenController::return_to_title() {
   // The click starts and is cut off by the stop in the same step.
   click();
   sounds().stop_all();

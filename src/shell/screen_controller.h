@@ -78,18 +78,19 @@ class ScreenController final : private GameContext, private ScreenFlowLink {
   void go_to(Screen s);
   [[nodiscard]] bool quit_requested() const { return quit_; }
 
-  // --- handlers of the shell, under their names
-  void tim_initial_function();
-  void login_function();
-  void close_game_fn();
-  void display_toggle_fn1();
-  void test_fn(engine::KeyEvent& event);
-  void you_want_no_function();
-  void you_want_yes_function();
-  void jacks_or_better_function() { leave_lobby_for_table(Screen::JacksOrBetter); }
-  void jokers_wild_function() { leave_lobby_for_table(Screen::JokersWild); }
-  void deuces_wild_function() { leave_lobby_for_table(Screen::DeucesWild); }
-  void back_button1_function();
+  // --- handlers of the shell, with their given names
+  void leave_splash();                                      // `tim_initial_function`
+  void log_in();                                            // `login_function`
+  void close_game();                                        // `close_game_fn`
+  void ask_for_full_screen();                               // `display_toggle_fn1`
+  void handle_back_and_menu_keys(engine::KeyEvent& event);  // `test_fn`
+  void stay_in_game();                                      // `you_want_no_function`
+  void confirm_quit();                                      // `you_want_yes_function`
+  // `jacks_or_better_function`, `jokers_wild_function`, `deuces_wild_function`
+  void open_jacks_or_better() { leave_lobby_for_table(Screen::JacksOrBetter); }
+  void open_jokers_wild() { leave_lobby_for_table(Screen::JokersWild); }
+  void open_deuces_wild() { leave_lobby_for_table(Screen::DeucesWild); }
+  void return_to_title();  // `back_button1_function`
   // A table's back button: the shared steps of leaving a table for the lobby.
   void leave_table_for_lobby() override;
 

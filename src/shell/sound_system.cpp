@@ -3,11 +3,22 @@
 #include "shell/sound_system.h"
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "shell/sound_switch_layout.h"
 
 namespace brightdraw::app {
 
 using engine::Point;
+
+// The sound switches's handlers, by their given names.
+namespace handler {
+constexpr app::NamedHandler<void (SoundSystem::*)()> turn_sound_off{"sound_yes_function", &SoundSystem::turn_sound_off};
+constexpr app::NamedHandler<void (SoundSystem::*)()> turn_sound_on{"sound_no_function", &SoundSystem::turn_sound_on};
+constexpr app::NamedHandler<void (SoundSystem::*)()> on_app_deactivated{"handleApplicationDeactivated",
+                                                                        &SoundSystem::on_app_deactivated};
+constexpr app::NamedHandler<void (SoundSystem::*)()> on_app_activated{"handleApplicationActivated",
+                                                                      &SoundSystem::on_app_activated};
+}  // namespace handler
 
 void SoundSystem::build_stage(Stages& stages) {
   for (Screen table : {Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
@@ -26,11 +37,11 @@ void SoundSystem::setup_table_switches(engine::Stage& table) {
   const bool on = game_.run.sound_var == 1;
   table.get(sound_switch::kSoundYes).visible = on;
   table.get(sound_switch::kSoundNo).visible = !on;
-  table.get(sound_switch::kSoundYes).on_tap.attach("sound_yes_function", [this](auto&) { sound_yes_function(); });
-  table.get(sound_switch::kSoundNo).on_tap.attach("sound_no_function", [this](auto&) { sound_no_function(); });
+  app::attach(table.get(sound_switch::kSoundYes).on_tap, *this, handler::turn_sound_off);
+  app::attach(table.get(sound_switch::kSoundNo).on_tap, *this, handler::turn_sound_on);
 }
 
-void SoundSystem::sound_yes_function() {
+void SoundSystem::turn_sound_off() {
   engine::Stage& stage = game_.current_stage();
   stage.get(sound_switch::kSoundNo).visible = true;
   stage.get(sound_switch::kSoundYes).visible = false;
@@ -41,7 +52,7 @@ void SoundSystem::sound_yes_function() {
   game_.close_chips_pull_down();
 }
 
-void SoundSystem::sound_no_function() {
+void SoundSystem::turn_sound_on() {
   engine::Stage& stage = game_.current_stage();
   stage.get(sound_switch::kSoundYes).visible = true;
   stage.get(sound_switch::kSoundNo).visible = false;
@@ -53,7 +64,7 @@ void SoundSystem::sound_no_function() {
   game_.close_chips_pull_down();
 }
 
-void SoundSystem::handleApplicationDeactivated() {
+void SoundSystem::on_app_deactivated() {
   KeyValueStore& profile = game_.profile();
   profile.set("sound_check", profile.number("sound") == 1 ? 1 : 0);
   profile.set("sound", 0);
@@ -62,7 +73,7 @@ void SoundSystem::handleApplicationDeactivated() {
   game_.sounds().stop_all();
 }
 
-void SoundSystem::handleApplicationActivated() {
+void SoundSystem::on_app_activated() {
   KeyValueStore& profile = game_.profile();
   if (profile.number("sound_check") == 1) {
     profile.set("sound", 1);
@@ -76,8 +87,8 @@ void SoundSystem::handleApplicationActivated() {
 }
 
 void SoundSystem::attach_activation_handlers() {
-  game_.input().on_deactivate.attach("handleApplicationDeactivated", [this] { handleApplicationDeactivated(); });
-  game_.input().on_activate.attach("handleApplicationActivated", [this] { handleApplicationActivated(); });
+  app::attach(game_.input().on_deactivate, *this, handler::on_app_deactivated);
+  app::attach(game_.input().on_activate, *this, handler::on_app_activated);
 }
 
 }  // namespace brightdraw::app

@@ -21,10 +21,10 @@ class SoundSystem final : public Component {
   // The table's part of its set-up: the switch from the profile, the right button shown, both armed.
   void setup_table_switches(engine::Stage& table);
 
-  void sound_yes_function();
-  void sound_no_function();
-  void handleApplicationDeactivated();
-  void handleApplicationActivated();
+  void turn_sound_off();      // `sound_yes_function`
+  void turn_sound_on();       // `sound_no_function`
+  void on_app_deactivated();  // `handleApplicationDeactivated`
+  void on_app_activated();    // `handleApplicationActivated`
   // Attaches the two lifecycle handlers; attaching again changes nothing.
   void attach_activation_handlers();
 };

@@ -201,9 +201,9 @@ TEST(FairDeal, TheCardsDependOnTheDrawsAloneNotOnBalanceOrHistory) {
       h.game().profile().set("leader_board_popup_var", 1);
       h.game().profile().write();
       switch (traits.screen) {
-        case app::Screen::JokersWild: h.game().jokers_wild_function(); break;
-        case app::Screen::DeucesWild: h.game().deuces_wild_function(); break;
-        default: h.game().jacks_or_better_function(); break;
+        case app::Screen::JokersWild: h.game().open_jokers_wild(); break;
+        case app::Screen::DeucesWild: h.game().open_deuces_wild(); break;
+        default: h.game().open_jacks_or_better(); break;
       }
       h.wait(1000);
       for (int k = 0; k < run.hands_before; ++k) {

@@ -75,7 +75,7 @@ class ServiceAnswers : public ::testing::Test {
     return true;
   }
   void to_table() {
-    h.game().jacks_or_better_function();
+    h.game().open_jacks_or_better();
     h.wait(1000);
   }
 };
@@ -138,8 +138,8 @@ TEST_F(ServiceAnswers, ALateAnswerActsOnlyOnTheScreenShowing) {
   const std::vector<Case> kCases = {
       {"share answered at a table", false, [](ServiceAnswers& t) { t.to_table(); }},
       {"video finished at a table", true, [](ServiceAnswers& t) { t.to_table(); }},
-      {"share answered on the title screen", false, [](ServiceAnswers& t) { t.h.game().back_button1_function(); }},
-      {"video finished on the title screen", true, [](ServiceAnswers& t) { t.h.game().back_button1_function(); }},
+      {"share answered on the title screen", false, [](ServiceAnswers& t) { t.h.game().return_to_title(); }},
+      {"video finished on the title screen", true, [](ServiceAnswers& t) { t.h.game().return_to_title(); }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,6 @@
 // Rewarded video from the free-chips page: the client set up on each entry, 75 chips once after a
 // successful video, and the running reward count in the encrypted store with its byte forms.
 #include "bonus/video_rewards.h"
-
 #include "social/social_fixture.h"
 
 namespace brightdraw::social {
@@ -13,8 +12,8 @@ using Ids = std::vector<std::string>;
 
 TEST_F(Video, EveryEntrySetsTheClientUpWithTheConfiguredIds) {
   const app::Config& config = h.game().config();
-  const std::string configure =
-      "video.configure 1.0 " + config.video_app_id + " " + config.video_zone_id + " " + config.video_zone_id;
+  const std::string configure = "video.configure 1.0 " + config.video_app_id + " " + config.video_zone_id + " " +
+                                config.video_zone_id;
   calls();
   h.tap("jacks_or_better");
   const auto made = calls();
@@ -30,15 +29,11 @@ TEST_F(Video, AnUnsupportedClientGetsNoHandlersAndTheButtonFindsNoVideo) {
   h.tap("login");
   const auto made = calls();
   EXPECT_EQ(std::find(made.begin(), made.end(), "video.set_events"), made.end());
-  EXPECT_EQ(
-      std::count_if(made.begin(), made.end(), [](const std::string& c) { return c.rfind("video.configure", 0) == 0; }),
-      0);
+  EXPECT_EQ(std::count_if(made.begin(), made.end(), [](const std::string& c) { return c.rfind("video.configure", 0) == 0; }), 0);
   open_page();
   h.tap("v4vc_button");
   const auto tapped = calls();
-  EXPECT_EQ(
-      std::count_if(tapped.begin(), tapped.end(), [](const std::string& c) { return c.rfind("video.show", 0) == 0; }),
-      0);
+  EXPECT_EQ(std::count_if(tapped.begin(), tapped.end(), [](const std::string& c) { return c.rfind("video.show", 0) == 0; }), 0);
 }
 
 TEST_F(Video, ASuccessfulVideoPays75OnceWhateverTheAnnouncedAmount) {

@@ -63,9 +63,9 @@ class TableFixture : public ::testing::Test {
     machine = m;
     // Through the lobby's own handler, so that no lobby pop-up stands in the way.
     switch (m.screen) {
-      case Screen::JokersWild: h.game().jokers_wild_function(); break;
-      case Screen::DeucesWild: h.game().deuces_wild_function(); break;
-      default: h.game().jacks_or_better_function(); break;
+      case Screen::JokersWild: h.game().open_jokers_wild(); break;
+      case Screen::DeucesWild: h.game().open_deuces_wild(); break;
+      default: h.game().open_jacks_or_better(); break;
     }
   }
   void leave() { h.tap("back_button"); }
