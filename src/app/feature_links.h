@@ -39,7 +39,7 @@ class LeaderboardLink {
  public:
   virtual void submit_score(std::int64_t score) = 0;
   // The probe of the network that may lead to the leaderboard hint.
-  virtual void check_network_fun() = 0;
+  virtual void probe_network() = 0;  // `check_network_fun`
   virtual platform::GameServicesClient& client() = 0;
 
  protected:
@@ -49,7 +49,7 @@ class LeaderboardLink {
 // The rating prompt (RatePrompt).
 class RatePromptLink {
  public:
-  virtual void win_check_it_fun() = 0;
+  virtual void offer_rating_after_win() = 0;  // `win_check_it_fun`: the prompt shown after a win when due
 
  protected:
   ~RatePromptLink() = default;

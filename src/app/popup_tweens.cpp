@@ -16,22 +16,22 @@ void show_at_scale_zero(engine::Element& panel) {
 
 }  // namespace
 
-void animation_open_fun(engine::Tweens& tweens, engine::Element& panel) {
+void pop_open(engine::Tweens& tweens, engine::Element& panel) {
   show_at_scale_zero(panel);
   tweens.to(panel, TweenProperty::Scale, Point{kPopOpenOvershoot, kPopOpenOvershoot}, kPopOpenGrowMs,
-            [&tweens, &panel] { animation_open_comp_fun(tweens, panel); });
+            [&tweens, &panel] { settle_pop_open(tweens, panel); });
 }
 
-void animation_open_comp_fun(engine::Tweens& tweens, engine::Element& panel) {
+void settle_pop_open(engine::Tweens& tweens, engine::Element& panel) {
   tweens.to(panel, TweenProperty::Scale, Point{1, 1}, kPopOpenSettleMs);
 }
 
-void animation_close_fun(engine::Tweens& tweens, engine::Element& panel, std::function<void()> after_hide) {
+void pop_close(engine::Tweens& tweens, engine::Element& panel, std::function<void()> after_hide) {
   tweens.to(panel, TweenProperty::Scale, Point{0, 0}, kPopCloseMs,
-            [&panel, after = std::move(after_hide)] { animation_close_comp_fun(panel, after); });
+            [&panel, after = std::move(after_hide)] { finish_pop_close(panel, after); });
 }
 
-void animation_close_comp_fun(engine::Element& panel, const std::function<void()>& after_hide) {
+void finish_pop_close(engine::Element& panel, const std::function<void()>& after_hide) {
   panel.visible = false;
   if (after_hide) after_hide();
 }

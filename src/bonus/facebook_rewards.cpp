@@ -126,7 +126,7 @@ void FacebookRewards::open_free_chips_page() {
   }
   attach_timer_handlers();
   coins_at_rest(stage.get(page::kCoinsForClaimForVideo));
-  app::animation_open_fun(game_.tweens(), stage.get(page::kGetFreechipsPage));
+  app::pop_open(game_.tweens(), stage.get(page::kGetFreechipsPage));
   game_.run.coins_blink_win_var = 0;
   if (game_.profile().number("invite_rewards").value_or(0) > 0) show_invite_claim_panel();
   show_logout(game_.profile().number("facebook_connected").value_or(0) == 1);
@@ -140,7 +140,7 @@ void FacebookRewards::attach_timer_handlers() {
 
 void FacebookRewards::close_free_chips_page() {
   game_.click();
-  app::animation_close_fun(game_.tweens(), game_.current_stage().get(page::kGetFreechipsPage), [this] {
+  app::pop_close(game_.tweens(), game_.current_stage().get(page::kGetFreechipsPage), [this] {
     if (game_.table_showing() && game_.run.coins_blink_win_var == 1) game_.links.table->blink_balance();
   });
 }
@@ -309,14 +309,14 @@ void FacebookRewards::count_installed_invitees() {
 void FacebookRewards::on_invite_dialog_finished(const std::optional<platform::FacebookInvite>& answer) {
   if (!answer) return;
   invite_Array_ = answer->recipients;
-  std::vector<std::string> ids = inviteDuplication_ChkingfN();
+  std::vector<std::string> ids = merged_invitees();
   // A friend who already plays when invited never earns a reward. One write for the merge and this:
   // a kill between two would leave such a friend listed, to be paid at the next check.
   remove_ids(ids, installed_array_);
   save_ids(ids);
 }
 
-std::vector<std::string> FacebookRewards::inviteDuplication_ChkingfN() const {
+std::vector<std::string> FacebookRewards::merged_invitees() const {
   return merge_ids(stored_ids(), invite_Array_);
 }
 

@@ -68,10 +68,11 @@ class FacebookRewards final : public app::Component {
   // The stored invitees now among the friends who installed the game are counted for rewards.
   void count_installed_invitees();
   void on_invite_dialog_finished(const std::optional<platform::FacebookInvite>& answer);  // `onInviteDialogFinished`
-  [[nodiscard]] std::vector<std::string> inviteDuplication_ChkingfN() const;              // the merged list
-  void show_invite_claim_panel();                                                         // `invite_freechips_fun`
-  void claim_invite_chips();      // `faceboookinvite_freechips_claim_fun`
-  void end_invite_claim_coins();  // `tim_invite_coins_function`
+  // `inviteDuplication_ChkingfN`: the stored invitees and the new ones, merged.
+  [[nodiscard]] std::vector<std::string> merged_invitees() const;
+  void show_invite_claim_panel();  // `invite_freechips_fun`
+  void claim_invite_chips();       // `faceboookinvite_freechips_claim_fun`
+  void end_invite_claim_coins();   // `tim_invite_coins_function`
 
   // --- log-out
   void log_out();  // `onBtnDisconnect`

@@ -66,13 +66,13 @@ void GameServices::show_leaderboard() {
   game_.sounds().effect("popupdouble_sound", game_.run.sound_var);
   if (engine::Element* hand = game_.current_stage().find(leaderboard::kHandAnimation)) hand->visible = false;
   leader_board_click_var = 1;
-  check_network_fun();
+  probe_network();
   game_.close_chips_pull_down();
   // Asked at once, whatever the probe's outcome and whatever the sign-in state.
   client().show_leaderboard(LEADERBOARD_ID);
 }
 
-void GameServices::check_network_fun() {
+void GameServices::probe_network() {
   game_.ports().http->get_text(game_.config().connectivity_probe_url, [this](platform::HttpOutcome outcome) {
     switch (outcome) {
       case platform::HttpOutcome::Completed:

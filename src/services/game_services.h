@@ -34,7 +34,7 @@ class GameServices final : public app::Component, public app::LeaderboardLink {
 
   void on_game_services_answer(platform::GameServicesResponse response);  // `onGooglePlayGames`
   void show_leaderboard();                                                // `display_leaderboard`
-  void check_network_fun() override;
+  void probe_network() override;
   void on_network_reachable();       // `internet_enable_fun`
   void on_network_io_error();        // `ioerror_internet_enable_fun`
   void on_network_security_error();  // `SecurityErrorEvent_internet_enable_fun`

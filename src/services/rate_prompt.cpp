@@ -54,7 +54,7 @@ void RatePrompt::setup_table() {
   app::attach(stage.get(rating::kRated).on_tap, *this, handler::confirm_rating);
 }
 
-void RatePrompt::win_check_it_fun() {
+void RatePrompt::offer_rating_after_win() {
   if (game_.run.rate_us_var == 1) {
     engine::Stage& stage = game_.current_stage();
     if (!game_.profile().has("Rate_app_var")) {

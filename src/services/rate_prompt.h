@@ -26,7 +26,7 @@ class RatePrompt final : public app::Component, public app::RatePromptLink {
   void dump(nlohmann::json& fields) const override;
 
   void setup_table();  // `apprate` hidden, `rate_count` 5, its buttons armed
-  void win_check_it_fun() override;
+  void offer_rating_after_win() override;
   void rate_with_stars(int k);  // `rate_app_fun`
   void cancel_rating();         // `rate_app_cancel_fun`
   void confirm_rating();        // `rated_fun`

@@ -65,12 +65,12 @@ void HelpPage::setup_lobby() {
 
 void HelpPage::open_help() {
   game_.click();
-  animation_open_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
+  pop_open(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }
 
 void HelpPage::close_help() {
   game_.click();
-  animation_close_fun(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
+  pop_close(game_.tweens(), game_.stage(Screen::Lobby).get(help::kHelpPage));
 }
 
 void HelpPage::dump(nlohmann::json& fields) const {

@@ -62,10 +62,10 @@ void TableScreen::take_win() {
   stage_->get(el::kDoubleUp).visible = true;
   double_up_.clear_guess();
   if (game_.run.win_number == kLeaderboardHintWin && !profile.has("leader_board_popup_var")) {
-    game_.links.leaderboard->check_network_fun();
+    game_.links.leaderboard->probe_network();
   }
   if (game_.run.win_number == kRatePromptWin && profile.number("Rate_app_var") != 1) {
-    game_.links.rate_prompt->win_check_it_fun();
+    game_.links.rate_prompt->offer_rating_after_win();
   }
   level_step();
   profile.write();

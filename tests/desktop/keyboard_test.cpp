@@ -96,7 +96,7 @@ TEST_F(KeyboardTest, NothingUnderTheRatingPanelTakesATouchOrAKey) {
   d.cards({3, 16, 35, 48, 13});
   d.tap("deal");
   d.wait(700);
-  d.game().rate_prompt().win_check_it_fun();
+  d.game().rate_prompt().offer_rating_after_win();
   d.wait(100);
   ASSERT_TRUE(shown(d, "apprate"));
   const int dealt = d.game().current_stage().get("card_1").frame();

@@ -69,7 +69,7 @@ TEST_F(ServicesLooksTest, HintMarksPointingHandAndTheRatingStars) {
   ASSERT_TRUE(d.save(shots_ + "/table_hint_and_hand.png"));
 
   // The rating panel: five stars lit, then three chosen.
-  d.game().rate_prompt().win_check_it_fun();
+  d.game().rate_prompt().offer_rating_after_win();
   d.wait(40);
   ASSERT_TRUE(d.game().current_stage().get("apprate").visible);
   auto star_hue = [&](int k) {

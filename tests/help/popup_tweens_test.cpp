@@ -15,7 +15,7 @@ struct PopupTweens : ::testing::Test {
 
 TEST_F(PopupTweens, PopOpenGrowsTo1Point2In300MsThenSettlesTo1In220Ms) {
   panel.visible = false;
-  app::animation_open_fun(loop.tweens(), panel);
+  app::pop_open(loop.tweens(), panel);
   EXPECT_TRUE(panel.visible);
   EXPECT_DOUBLE_EQ(panel.scale_x, 0);
   loop.advance_by(150);
@@ -32,7 +32,7 @@ TEST_F(PopupTweens, PopOpenGrowsTo1Point2In300MsThenSettlesTo1In220Ms) {
 
 TEST_F(PopupTweens, PopCloseHidesOnlyWhenTheShrinkEndsThenRunsTheAfterStep) {
   int after = 0;
-  app::animation_close_fun(loop.tweens(), panel, [&] {
+  app::pop_close(loop.tweens(), panel, [&] {
     EXPECT_FALSE(panel.visible);
     ++after;
   });
@@ -46,9 +46,9 @@ TEST_F(PopupTweens, PopCloseHidesOnlyWhenTheShrinkEndsThenRunsTheAfterStep) {
 }
 
 TEST_F(PopupTweens, ClosingDuringTheOpenTakesOverAndTheSettleNeverComes) {
-  app::animation_open_fun(loop.tweens(), panel);
+  app::pop_open(loop.tweens(), panel);
   loop.advance_by(100);
-  app::animation_close_fun(loop.tweens(), panel);
+  app::pop_close(loop.tweens(), panel);
   loop.advance_by(300);
   EXPECT_FALSE(panel.visible);
   loop.advance_by(1000);
