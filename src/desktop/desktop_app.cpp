@@ -14,10 +14,10 @@
 #include <tuple>
 
 #include "app/config.h"
-#include "desktop/balance_plate.h"
 #include "desktop/fonts.h"
 #include "desktop/gl_probe.h"
 #include "desktop/sound_library_quiet.h"
+#include "frontend/balance_plate.h"
 
 namespace brightdraw::desktop {
 
@@ -65,10 +65,10 @@ SdlRuntime::~SdlRuntime() {
 
 DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
   window_ = std::make_unique<Window>(options.windowed);
-  text_ = std::make_unique<TextRenderer>(window_->renderer(), find_font_files());
-  canvas_ = std::make_unique<Canvas>(window_->renderer(), *text_);
-  art_ = std::make_unique<ArtCache>(window_->renderer());
-  renderer_ = std::make_unique<StageRenderer>(*canvas_, *art_, *text_);
+  text_ = std::make_unique<frontend::TextRenderer>(window_->renderer(), find_font_files());
+  canvas_ = std::make_unique<frontend::Canvas>(window_->renderer(), *text_);
+  art_ = std::make_unique<frontend::ArtCache>(window_->renderer());
+  renderer_ = std::make_unique<frontend::StageRenderer>(*canvas_, *art_, *text_);
   sound_ = std::make_unique<SdlSound>();
   host_ = std::make_unique<DesktopHost>(*window_, options.windowed.has_value());
 
@@ -122,7 +122,8 @@ void DesktopApp::step(engine::Millis now) {
   bool redraw = false;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) text_->clear_textures();
-    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
       redraw = true;
     }
     input_->handle(event);
@@ -149,8 +150,9 @@ bool DesktopApp::draw_frame(bool only_if_changed) {
   const bool overlay = overlay_.showing();
   const bool keep = only_if_changed && !overlay && !overlay_shown_;
   overlay_shown_ = overlay;
-  if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep)) return false;
-  draw_balance_plate(*canvas_, *art_, *game_);
+  if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep))
+    return false;
+  frontend::draw_balance_plate(*canvas_, *art_, *game_);
   overlay_.draw(*canvas_, *art_);
   return true;
 }

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "desktop/art_cache.h"
-#include "desktop/canvas.h"
 #include "desktop/desktop_host.h"
 #include "desktop/input_mapper.h"
 #include "desktop/options.h"
-#include "desktop/overlay_dialogs.h"
 #include "desktop/ports_assembly.h"
 #include "desktop/sdl_sound.h"
-#include "desktop/stage_renderer.h"
-#include "desktop/text.h"
 #include "desktop/window.h"
 #include "engine/event_loop.h"
+#include "frontend/art_cache.h"
+#include "frontend/canvas.h"
+#include "frontend/overlay_dialogs.h"
+#include "frontend/stage_renderer.h"
+#include "frontend/text.h"
 #include "shell/screen_controller.h"
 
 namespace brightdraw::desktop {
@@ -69,15 +69,15 @@ class DesktopApp {
   engine::EventLoop& loop() { return loop_; }
   Window& window() { return *window_; }
   SdlSound& sound() { return *sound_; }
-  DesktopOverlay& overlay() { return overlay_; }
+  frontend::OverlayDialogs& overlay() { return overlay_; }
   DesktopHost& host() { return *host_; }
-  ArtCache& art() { return *art_; }
+  frontend::ArtCache& art() { return *art_; }
   InputMapper& input() { return *input_; }
   [[nodiscard]] Uint32 wake_event() const { return wake_event_; }
 
   // Draws the current screen and the overlay (without presenting), for benchmarks.
   void draw();
-  StageRenderer& renderer() { return *renderer_; }
+  frontend::StageRenderer& renderer() { return *renderer_; }
   // Frames drawn and presented by step() so far (a frame with nothing changed is skipped).
   [[nodiscard]] long frames_presented() const { return frames_presented_; }
 
@@ -88,13 +88,13 @@ class DesktopApp {
   SdlRuntime sdl_;
   engine::EventLoop loop_;
   std::unique_ptr<Window> window_;
-  std::unique_ptr<TextRenderer> text_;
-  std::unique_ptr<Canvas> canvas_;
-  std::unique_ptr<ArtCache> art_;
-  std::unique_ptr<StageRenderer> renderer_;
+  std::unique_ptr<frontend::TextRenderer> text_;
+  std::unique_ptr<frontend::Canvas> canvas_;
+  std::unique_ptr<frontend::ArtCache> art_;
+  std::unique_ptr<frontend::StageRenderer> renderer_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<DesktopHost> host_;
-  DesktopOverlay overlay_{loop_};
+  frontend::OverlayDialogs overlay_{loop_};
   app::Config config_;
   DesktopPorts ports_;
   std::unique_ptr<app::ScreenController> game_;

@@ -19,7 +19,7 @@ std::string match(FcConfig* config, const char* pattern_text) {
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> found(FcFontMatch(config, pattern.get(), &result),
-                                                                 FcPatternDestroy);
+                                                                FcPatternDestroy);
   if (!found) return {};
   FcChar8* file = nullptr;
   if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return {};
@@ -32,14 +32,13 @@ std::string match(FcConfig* config, const char* pattern_text) {
 
 }  // namespace
 
-std::array<std::string, kFaceCount> find_font_files() {
+std::array<std::string, frontend::kFaceCount> find_font_files() {
   if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised");
   FcConfig* config = FcConfigGetCurrent();
-  const std::array<const char*, kFaceCount> patterns = {"DejaVu Sans:style=Book", "DejaVu Sans:style=Bold",
-                                                        "DejaVu Sans Condensed:style=Condensed Bold",
-                                                        "DejaVu Serif:style=Bold", "DejaVu Sans Mono:style=Book",
-                                                        "DejaVu Sans Mono:style=Bold"};
-  std::array<std::string, kFaceCount> files;
+  const std::array<const char*, frontend::kFaceCount> patterns = {
+      "DejaVu Sans:style=Book",  "DejaVu Sans:style=Bold",      "DejaVu Sans Condensed:style=Condensed Bold",
+      "DejaVu Serif:style=Bold", "DejaVu Sans Mono:style=Book", "DejaVu Sans Mono:style=Bold"};
+  std::array<std::string, frontend::kFaceCount> files;
   for (size_t i = 0; i < patterns.size(); ++i) {
     files[i] = match(config, patterns[i]);
     // A missing face falls back to the plain or bold sans.

@@ -4,13 +4,12 @@
 #include <array>
 #include <string>
 
-namespace brightdraw::desktop {
+#include "frontend/font_faces.h"
 
-enum class Face { Sans, SansBold, CondensedBold, SerifBold, Mono, MonoBold };
-inline constexpr int kFaceCount = 6;
+namespace brightdraw::desktop {
 
 // The font file of each face. Throws std::runtime_error naming the missing face and the package to
 // install when fontconfig finds no usable file.
-std::array<std::string, kFaceCount> find_font_files();
+std::array<std::string, frontend::kFaceCount> find_font_files();
 
 }  // namespace brightdraw::desktop

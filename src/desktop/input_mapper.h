@@ -8,15 +8,15 @@
 
 #include <optional>
 
-#include "desktop/overlay_dialogs.h"
 #include "desktop/window.h"
+#include "frontend/overlay_dialogs.h"
 #include "shell/screen_controller.h"
 
 namespace brightdraw::desktop {
 
 class InputMapper {
  public:
-  InputMapper(app::ScreenController& game, Window& window, DesktopOverlay& overlay)
+  InputMapper(app::ScreenController& game, Window& window, frontend::OverlayDialogs& overlay)
       : game_(game), window_(window), overlay_(overlay) {}
 
   void handle(const SDL_Event& event);
@@ -38,7 +38,7 @@ class InputMapper {
 
   app::ScreenController& game_;
   Window& window_;
-  DesktopOverlay& overlay_;
+  frontend::OverlayDialogs& overlay_;
   bool quit_ = false;
   bool active_ = true;
   std::optional<SDL_FingerID> finger_;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "desktop/synth.h"
+#include "frontend/synth.h"
 
 namespace brightdraw::desktop {
 
@@ -18,14 +18,14 @@ constexpr int kChannels = 16;
 
 SdlSound::SdlSound() {
   // Chunks are made in exactly this format; SDL converts to the device's own.
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+  if (Mix_OpenAudioDevice(frontend::kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     std::fprintf(stderr, "brightdraw: no sound device: playing silently\n");
     return;
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(1);
-  pending_ = std::async(std::launch::async, make_sound_bank);
+  pending_ = std::async(std::launch::async, frontend::make_sound_bank);
 }
 
 SdlSound::~SdlSound() {
@@ -52,7 +52,7 @@ void SdlSound::wait_until_ready() {
 Mix_Chunk* SdlSound::chunk(const std::string& resource, double start_ms) {
   auto it = bank_.find(resource);
   if (it == bank_.end()) return nullptr;
-  const long offset_frames = static_cast<long>(start_ms * kSampleRate / 1000);
+  const long offset_frames = static_cast<long>(start_ms * frontend::kSampleRate / 1000);
   const auto key = std::make_pair(resource, offset_frames);
   if (auto c = chunks_.find(key); c != chunks_.end()) return c->second;
   const size_t frames = it->second.size() / 2;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop/sound_bank.h"
+#include "frontend/sound_bank.h"
 #include "platform/sound.h"
 
 namespace brightdraw::desktop {
@@ -38,8 +38,8 @@ class SdlSound final : public platform::Sound {
   Mix_Chunk* chunk(const std::string& resource, double start_ms);
 
   bool open_ = false;
-  std::future<SoundBank> pending_;
-  SoundBank bank_;
+  std::future<frontend::SoundBank> pending_;
+  frontend::SoundBank bank_;
   bool have_bank_ = false;
   std::map<std::pair<std::string, long>, Mix_Chunk*> chunks_;
   std::map<std::string, int> channel_of_;

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/design_fit.h"
+#include "frontend/design_fit.h"
 
 namespace brightdraw::desktop {
 
@@ -71,15 +71,15 @@ std::pair<int, int> Window::output_size() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-DesignFit Window::fit() const {
+frontend::DesignFit Window::fit() const {
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  return fit_design(w, h);
+  return frontend::fit_design(w, h);
 }
 
 engine::Point Window::to_design(double x, double y) const {
-  const DesignFit f = fit();
+  const frontend::DesignFit f = fit();
   const double per_unit = f.width / engine::kDesignWidth;
   return {(x - f.x) / per_unit, (y - f.y) / per_unit};
 }
@@ -92,7 +92,7 @@ engine::Point Window::fraction_to_design(double fx, double fy) const {
 }
 
 std::pair<int, int> Window::to_window(engine::Point p) const {
-  const DesignFit f = fit();
+  const frontend::DesignFit f = fit();
   const double per_unit = f.width / engine::kDesignWidth;
   return {static_cast<int>(std::floor(f.x + p.x * per_unit)), static_cast<int>(std::floor(f.y + p.y * per_unit))};
 }

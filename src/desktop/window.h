@@ -9,9 +9,11 @@
 
 #include "engine/stage.h"
 
-namespace brightdraw::desktop {
-
+namespace brightdraw::frontend {
 struct DesignFit;
+}
+
+namespace brightdraw::desktop {
 
 // The smallest window, in which the smallest text of the game still reads.
 inline constexpr int kMinimumWidth = 800;
@@ -43,7 +45,7 @@ class Window {
   [[nodiscard]] std::pair<int, int> to_window(engine::Point p) const;
 
  private:
-  [[nodiscard]] DesignFit fit() const;
+  [[nodiscard]] frontend::DesignFit fit() const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool full_screen_ = false;

@@ -1,12 +1,11 @@
 // The artwork cache past its budget: the pictures used longest ago go and are painted again when
 // asked for; those of the last frame stay, whatever the budget.
-#include <gtest/gtest.h>
+#include "frontend/art_cache.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
-#include "desktop/art_cache.h"
-
-namespace brightdraw::desktop {
+namespace brightdraw::frontend {
 namespace {
 
 class ArtCacheTest : public ::testing::Test {
@@ -63,4 +62,4 @@ TEST_F(ArtCacheTest, PicturesOfTheLastFrameStayOverBudget) {
 }
 
 }  // namespace
-}  // namespace brightdraw::desktop
+}  // namespace brightdraw::frontend

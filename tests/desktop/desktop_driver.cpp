@@ -76,7 +76,7 @@ bool DesktopDriver::choose_dialog(const std::string& label) {
   if (!dialog) return false;
   for (size_t i = 0; i < dialog->buttons.size(); ++i) {
     if (dialog->buttons[i] == label) {
-      const Box b = app_->overlay().button_box(i);
+      const frontend::Box b = app_->overlay().button_box(i);
       click({b.cx, b.cy});
       return true;
     }
@@ -148,7 +148,8 @@ Colour DesktopDriver::window_pixel(int wx, int wy) const {
   if (picture_.rgba.empty()) return {};
   const int x = std::clamp(wx, 0, picture_.width - 1);
   const int y = std::clamp(wy, 0, picture_.height - 1);
-  const Uint8* px = &picture_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)) * 4];
+  const Uint8* px =
+      &picture_.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture_.width) + static_cast<size_t>(x)) * 4];
   return {px[0], px[1], px[2]};
 }
 
@@ -180,9 +181,12 @@ Hue hue_of(Colour c) {
   if (saturation < 0.2) return Hue::Grey;
   double hue = 0;
   const double d = hi - lo;
-  if (hi == r) hue = 60 * std::fmod((g - b) / d + 6, 6.0);
-  else if (hi == g) hue = 60 * ((b - r) / d + 2);
-  else hue = 60 * ((r - g) / d + 4);
+  if (hi == r)
+    hue = 60 * std::fmod((g - b) / d + 6, 6.0);
+  else if (hi == g)
+    hue = 60 * ((b - r) / d + 2);
+  else
+    hue = 60 * ((r - g) / d + 4);
   if (hue < 15 || hue >= 330) return Hue::Red;
   if (hue < 36) return Hue::Orange;
   if (hue < 65) return Hue::Gold;
@@ -193,14 +197,22 @@ Hue hue_of(Colour c) {
 
 const char* name_of(Hue h) {
   switch (h) {
-    case Hue::Gold: return "gold";
-    case Hue::Orange: return "orange";
-    case Hue::Red: return "red";
-    case Hue::Purple: return "purple";
-    case Hue::Blue: return "blue";
-    case Hue::Green: return "green";
-    case Hue::Grey: return "grey";
-    case Hue::Dark: return "dark";
+    case Hue::Gold:
+      return "gold";
+    case Hue::Orange:
+      return "orange";
+    case Hue::Red:
+      return "red";
+    case Hue::Purple:
+      return "purple";
+    case Hue::Blue:
+      return "blue";
+    case Hue::Green:
+      return "green";
+    case Hue::Grey:
+      return "grey";
+    case Hue::Dark:
+      return "dark";
   }
   return "?";
 }
@@ -215,7 +227,8 @@ std::string screenshot_dir(const std::string& fallback) {
 }
 
 std::string fresh_dir(const std::string& name) {
-  const auto dir = std::filesystem::temp_directory_path() / ("brightdraw-desktop-" + name + "-" + std::to_string(getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("brightdraw-desktop-" + name + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir.string();

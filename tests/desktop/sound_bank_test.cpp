@@ -1,5 +1,7 @@
 // The synthesised sounds: every resource the game's sound objects name is made, none is silent or
 // clips, the effects are short, and the background tune is a seamless loop of at least 20 s.
+#include "frontend/sound_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,10 +9,9 @@
 #include <cstdlib>
 
 #include "app/sound_board.h"
-#include "desktop/sound_bank.h"
-#include "desktop/synth.h"
+#include "frontend/synth.h"
 
-namespace brightdraw::desktop {
+namespace brightdraw::frontend {
 namespace {
 
 double rms(const std::vector<std::int16_t>& pcm, size_t from, size_t to) {
@@ -36,7 +37,8 @@ TEST_F(SoundBankTest, EverySoundObjectHasAnAudibleResourceThatDoesNotClip) {
     ASSERT_GT(pcm.size(), 0u);
     EXPECT_EQ(pcm.size() % 2, 0u) << "stereo frames";
     EXPECT_GT(rms(pcm, 0, pcm.size()), 300) << "audible";
-    const auto loudest = std::max_element(pcm.begin(), pcm.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
+    const auto loudest =
+        std::max_element(pcm.begin(), pcm.end(), [](auto a, auto b) { return std::abs(a) < std::abs(b); });
     EXPECT_LT(std::abs(*loudest), 32700) << "kept under full scale by the limiter";
     if (resource != "bg2") {
       EXPECT_LT(pcm.size() / 2, static_cast<size_t>(kSampleRate * 2.5)) << "an effect is short";
@@ -60,4 +62,4 @@ TEST_F(SoundBankTest, BackgroundTuneIsALoopOfAtLeastTwentySecondsWithoutASeam) {
 }
 
 }  // namespace
-}  // namespace brightdraw::desktop
+}  // namespace brightdraw::frontend

@@ -1,0 +1,103 @@
+// The double-up panel: the stake, the card to call with its shuffle, the big and small buttons,
+// the right-call celebration and the coins after Collect.
+#include <cmath>
+
+#include "frontend/card_art.h"
+#include "frontend/looks.h"
+
+namespace brightdraw::frontend {
+
+namespace {
+
+void double_up_panel(LookContext& c) {
+  look::panel(c, "");
+  TextStyle title;
+  title.face = Face::SerifBold;
+  title.size = 30;
+  title.colour = rgb(0xffd75e);
+  title.shadow = true;
+  // Beside the stake, clear of it: the left and right of the panel's top.
+  c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
+  c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
+  // What each call covers, under its button; the seven in the corner clear of Collect.
+  TextStyle hint;
+  hint.face = Face::CondensedBold;
+  hint.size = 22;
+  hint.colour = rgb(0xffffff, 0.85f);
+  c.canvas.text("ACE TO SEVEN", c.box.part(0.2f, 0.6f, 0.26f, 0.06f), hint);
+  c.canvas.text("SEVEN TO KING", c.box.part(0.8f, 0.6f, 0.26f, 0.06f), hint);
+  c.canvas.text("A SEVEN WINS BOTH", c.box.part(0.16f, 0.93f, 0.28f, 0.06f), hint);
+}
+
+void stake(LookContext& c) {
+  TextStyle caption;
+  caption.face = Face::CondensedBold;
+  caption.size = 18;
+  caption.colour = rgb(0xffd75e);
+  look::draw_art(c, "display", [&](Raster& r) {
+    const float s = c.canvas.art_scale();
+    paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
+  });
+  c.canvas.text("AT STAKE", Box{c.box.left() + 70, c.box.cy, 110, 30}, caption);
+  TextStyle style;
+  style.size = c.box.h * 0.62f;
+  style.colour = rgb(0xffffff);
+  style.shadow = true;
+  look::text(c, c.element.text, style);
+}
+
+void shuffle(LookContext& c) {
+  // A fan of face-down cards that riffles from picture to picture.
+  const int f = c.element.frame();
+  const float card_h = c.box.h * 0.8f;
+  const float card_w = card_h * 5 / 7;
+  for (int i = 0; i < 5; ++i) {
+    const float wobble = std::sin(static_cast<float>(f + i * 3) * 0.9f);
+    const float angle = (static_cast<float>(i) - 2) * 8 + wobble * 6;
+    const Box b{c.box.cx + (static_cast<float>(i) - 2) * 14 + wobble * 10, c.box.cy - std::abs(wobble) * 8, card_w,
+                card_h};
+    c.canvas.image_rotated(look::card_picture(c, kBlueBack, card_w, card_h), b, angle);
+  }
+}
+
+void right_call(LookContext& c) {
+  const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
+  c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w, c.box.h * 1.2f}, 14, turn * 50, rgb(0xfff2b0, 0.5f), true);
+  TextStyle style;
+  style.face = Face::SerifBold;
+  style.size = 52;
+  style.colour = rgb(0xffd75e);
+  style.shadow = true;
+  // Either side of the card, which stands in the middle, clear of it.
+  c.canvas.text("RIGHT!", Box{c.box.left() + 15, c.box.cy, 160, 70}, style);
+  c.canvas.text("\u00D7 2", Box{c.box.right() - 15, c.box.cy, 160, 70}, style);
+}
+
+void coins(LookContext& c) {
+  // Coins rain down and spin.
+  const int f = c.element.frame();
+  for (int i = 0; i < 14; ++i) {
+    const float x = c.box.left() + c.box.w * (0.06f + 0.067f * static_cast<float>(i));
+    const float fall = std::fmod(static_cast<float>(f * 30 + i * 53), c.box.h);
+    const float squash = std::abs(std::sin(static_cast<float>(f + i) * 0.7f));
+    const Box b{x, c.box.top() + fall, 48, 48};
+    c.canvas.image(look::art_sized(c, "coin:" + std::to_string(static_cast<int>(squash * 4)), 48, 48,
+                                   [squash](Raster& r) { paint_coin(r, std::floor(squash * 4) / 4.f * 0.85f); }),
+                   b);
+  }
+}
+
+}  // namespace
+
+void add_double_up_looks(LookBook& book) {
+  book.add("double_nothing", double_up_panel);
+  book.add("collect_txt", stake);
+  book.add("card_shuffle_animation", shuffle);
+  book.add("small", [](LookContext& c) { look::button(c, colours::kBlue, "SMALL"); });
+  book.add("big", [](LookContext& c) { look::button(c, colours::kRed, "BIG"); });
+  book.add("big_small_win", right_call);
+  book.add("collect", [](LookContext& c) { look::button(c, colours::kGold, "COLLECT"); });
+  book.add("collect_coins", coins);
+}
+
+}  // namespace brightdraw::frontend
