@@ -51,6 +51,9 @@ class Element {
   bool visible = true;
   bool ignores_touches = false;  // the element itself is never hit; its children still are
   bool modal = false;            // while shown, touches reach only this element and its children
+  // The name of the element through whose box alone this one and its children are seen (a panel
+  // that slides out of a window); empty for none.
+  std::string masked_by;
   double scale_x = 1;
   double scale_y = 1;
   double x = 0;

@@ -4,20 +4,13 @@
 // drawn before them reaches where they stand.
 #include "frontend/stage_renderer.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace brightdraw::frontend {
 
 namespace {
-// A panel seen only through a window element (the chips pull-down through its mask).
-struct MaskedBy {
-  const char* panel;
-  const char* mask;
-};
-constexpr MaskedBy kMasks[] = {{"chips_button", "mask_freechips"}, {"help_1", "help_mask"}};
-
 // An element joins the still layer once unchanged this long: longer than a picture lasts, so that
 // a playing element never goes in and out of it.
 constexpr engine::Millis kSettle = 120;
@@ -53,11 +46,21 @@ bool overlaps(const Canvas::Reach& a, const Canvas::Reach& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
+// The bits of a number as an unsigned integer of the same size (std::bit_cast is not in every
+// standard library the front-ends are built with).
+template <class To, class From>
+To bits_of(From value) {
+  static_assert(sizeof(To) == sizeof(From));
+  To bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
 class Hash {
  public:
   void add(std::uint64_t v) { h_ = (h_ ^ v) * 0x100000001b3ULL + (h_ >> 29); }
-  void add(float v) { add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v))); }
-  void add(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+  void add(float v) { add(static_cast<std::uint64_t>(bits_of<std::uint32_t>(v))); }
+  void add(double v) { add(bits_of<std::uint64_t>(v)); }
   void add(bool v) { add(static_cast<std::uint64_t>(v ? 1 : 2)); }
   void add(int v) { add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
   void add(const void* p) { add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p))); }
@@ -158,15 +161,13 @@ void StageRenderer::collect(const engine::Element& e, const Frame& pf, const eng
   if (!has_area && e.children().empty()) return;
 
   std::optional<Box> inner = clip;
-  for (const MaskedBy& m : kMasks) {
-    if (e.name() == m.panel) {
-      if (const engine::Element* mask = stage_->find(m.mask)) {
-        const engine::Point mc = mask->absolute_centre();
-        const Box window{static_cast<float>(mc.x), static_cast<float>(mc.y),
-                         static_cast<float>(mask->width * mask->scale_x),
-                         static_cast<float>(mask->height * mask->scale_y)};
-        inner = inner ? intersect(*inner, window) : window;
-      }
+  if (!e.masked_by.empty()) {
+    if (const engine::Element* mask = stage_->find(e.masked_by)) {
+      const engine::Point mc = mask->absolute_centre();
+      const Box window{static_cast<float>(mc.x), static_cast<float>(mc.y),
+                       static_cast<float>(mask->width * mask->scale_x),
+                       static_cast<float>(mask->height * mask->scale_y)};
+      inner = inner ? intersect(*inner, window) : window;
     }
   }
   if (has_area) items_.push_back(Item{&e, book_.find(e.name()), box, f.sx, f.sy, inner, pressed_ == &e, 0});

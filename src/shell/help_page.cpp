@@ -47,6 +47,7 @@ void HelpPage::build_stage(Stages& stages) {
   anchor.ignores_touches = true;
   auto& text = lobby.add(help::kHelpTextAnchor, help::kHelp1, Point{0, kHelpTextTop}, 920, kHelpTextHeight);
   text.text = help_text();
+  text.masked_by = help::kHelpMask;
   lobby.add(help::kHelpPage, help::kCloseHelp, Point{kPageWidth - 50, 45}, 70, 70).text = "X";
 }
 

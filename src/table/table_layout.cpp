@@ -57,7 +57,7 @@ void add_chips_pull_down(Stage& stage) {
   using namespace element;
   // The pull-down slides inside the window `mask_freechips`, closed above it and open within it.
   display(stage, "", kMaskFreechips, Point{1000, 185}, 300, 250);
-  stage.add(kMaskFreechips, kChipsButton, kPullDownClosed, 280, 230);
+  stage.add(kMaskFreechips, kChipsButton, kPullDownClosed, 280, 230).masked_by = kMaskFreechips;
   stage.add(kChipsButton, kFreeChipsBttn, Point{140, 150}, 220, 70);
   stage.add("", kBuyFreeChips, Point{1090, 60}, 140, 70);
 }

@@ -75,6 +75,9 @@ TEST_F(ScreensTest, SplashTitleAndLobbyAreDrawnAndClickable) {
     }
   }
   EXPECT_GT(ink, 600) << "lines of help text";
+  // The text runs on far below its window, which alone shows it.
+  const auto white = [](Colour c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+  EXPECT_EQ(d.count({640, 708}, 900, 16, white, 2), 0) << "help text below its window";
   // The gold scroll thumb at the top of the window's track: the reading has just begun.
   const engine::Point window = d.centre_of("help_mask");
   EXPECT_TRUE(goldish(d.pixel({window.x + 478, window.y - 220}))) << "the scroll thumb at the top";
