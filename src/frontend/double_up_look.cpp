@@ -4,6 +4,7 @@
 
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -11,38 +12,25 @@ namespace {
 
 void double_up_panel(LookContext& c) {
   look::panel(c, "");
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = 30;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(30);
   // Beside the stake, clear of it: the left and right of the panel's top.
   c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
   c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
   // What each call covers, under its button; the seven in the corner clear of Collect.
-  TextStyle hint;
-  hint.face = Face::CondensedBold;
-  hint.size = 22;
-  hint.colour = rgb(0xffffff, 0.85f);
+  const TextStyle hint = text_style::caption(22, rgb(0xffffff, 0.85f));
   c.canvas.text("ACE TO SEVEN", c.box.part(0.2f, 0.6f, 0.26f, 0.06f), hint);
   c.canvas.text("SEVEN TO KING", c.box.part(0.8f, 0.6f, 0.26f, 0.06f), hint);
   c.canvas.text("A SEVEN WINS BOTH", c.box.part(0.16f, 0.93f, 0.28f, 0.06f), hint);
 }
 
 void stake(LookContext& c) {
-  TextStyle caption;
-  caption.face = Face::CondensedBold;
-  caption.size = 18;
-  caption.colour = rgb(0xffd75e);
+  const TextStyle caption = text_style::caption(18, rgb(0xffd75e));
   look::draw_art(c, "display", [&](Raster& r) {
     const float s = c.canvas.art_scale();
     paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);
   });
   c.canvas.text("AT STAKE", Box{c.box.left() + 70, c.box.cy, 110, 30}, caption);
-  TextStyle style;
-  style.size = c.box.h * 0.62f;
-  style.colour = rgb(0xffffff);
-  style.shadow = true;
+  const TextStyle style = text_style::label(c.box.h * 0.62f);
   look::text(c, c.element.text, style);
 }
 
@@ -63,11 +51,7 @@ void shuffle(LookContext& c) {
 void right_call(LookContext& c) {
   const float turn = static_cast<float>(c.element.frame() - 1) / static_cast<float>(c.element.frames());
   c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w, c.box.h * 1.2f}, 14, turn * 50, rgb(0xfff2b0, 0.5f), true);
-  TextStyle style;
-  style.face = Face::SerifBold;
-  style.size = 52;
-  style.colour = rgb(0xffd75e);
-  style.shadow = true;
+  const TextStyle style = text_style::heading(52);
   // Either side of the card, which stands in the middle, clear of it.
   c.canvas.text("RIGHT!", Box{c.box.left() + 15, c.box.cy, 160, 70}, style);
   c.canvas.text("\u00D7 2", Box{c.box.right() - 15, c.box.cy, 160, 70}, style);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 #include "shell/help_page.h"
 #include "shell/help_text.h"
 
@@ -27,11 +28,7 @@ void help_text(LookContext& c) {
   std::istringstream lines(c.element.text);
   std::string line;
   float y = c.box.top() + line_h / 2;
-  TextStyle body;
-  body.face = Face::Mono;
-  body.size = line_h * 0.72f;
-  body.align = Align::Left;
-  body.colour = rgb(0xf2f2f2);
+  const TextStyle body = text_style::fixed(Face::Mono, line_h * 0.72f, rgb(0xf2f2f2), Align::Left);
   TextStyle head = body;
   head.face = Face::MonoBold;
   head.colour = rgb(0xffd75e);
@@ -82,10 +79,7 @@ void help_window(LookContext& c) {
 // own, so they are not part of the game's help text.
 void help_page(LookContext& c) {
   look::panel(c, "");
-  TextStyle keys;
-  keys.face = Face::CondensedBold;
-  keys.size = 20 * c.scale_y;
-  keys.colour = rgb(0xffe27d);
+  const TextStyle keys = text_style::caption(20 * c.scale_y, rgb(0xffe27d));
   c.canvas.text(
       "KEYS: 1-5 hold \u00B7 Space/Enter deal, draw \u00B7 \u2191\u2193 bet \u00B7 D double up \u00B7 S/B small, big "
       "\u00B7 C collect \u00B7 P pay table \u00B7 H hint \u00B7 M sound \u00B7 Esc close, back \u00B7 F11 full screen",
@@ -98,11 +92,7 @@ void add_help_looks(LookBook& book) {
   book.add("help_1", help_text);
   book.add("help_page", help_page);
   book.add("help_title", [](LookContext& c) {
-    TextStyle style;
-    style.face = Face::SerifBold;
-    style.size = c.box.h * 0.7f;
-    style.colour = rgb(0xffd75e);
-    style.shadow = true;
+    const TextStyle style = text_style::heading(c.box.h * 0.7f);
     look::text(c, c.element.text.empty() ? "HELP" : c.element.text, style);
   });
   book.add("help_mask", help_window);

@@ -1,5 +1,6 @@
 // The look registry and the drawing steps the looks share.
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -71,12 +72,11 @@ void button(LookContext& c, const ButtonColours& colours, const std::string& lab
   if (c.pressed && live) box = Box{box.cx, box.cy + 2, box.w * 0.96f, box.h * 0.94f};
   c.canvas.image(art(c, key, [&](Raster& r) { paint_button(r, colours, round); }), box, alpha,
                  c.pressed && live ? rgb(0xd8d8d8) : rgb(0xffffff));
-  TextStyle style;
-  style.size = std::min(box.h * 0.42f, 40.f);
-  // Dark lettering on the light (gold) buttons, white on the others.
+  // Dark lettering on the light (gold) buttons, white and shadowed on the others.
   const bool light = colours.top.r * 0.3f + colours.top.g * 0.59f + colours.top.b * 0.11f > 0.75f;
-  style.colour = with_alpha(light ? rgb(0x4a2a00) : rgb(0xffffff), live ? 1.f : 0.7f);
-  style.shadow = !light;
+  const float size = std::min(box.h * 0.42f, 40.f);
+  const TextStyle style = light ? text_style::plain(size, with_alpha(rgb(0x4a2a00), live ? 1.f : 0.7f))
+                                : text_style::label(size, with_alpha(rgb(0xffffff), live ? 1.f : 0.7f));
   c.canvas.text(label, box.inset(box.h * 0.12f), style);
 }
 
@@ -87,10 +87,7 @@ void panel(LookContext& c, const std::string& title) {
   draw_art(c, "panel:dark",
            [&](Raster& r) { paint_panel(r, rgb(0x132a4a, 0.96f), rgb(0x07111f, 0.96f), radius, rim); });
   if (!title.empty()) {
-    TextStyle style;
-    style.size = std::clamp(c.box.h * 0.09f, 16.f, 34.f);
-    style.colour = rgb(0xffd75e);
-    style.shadow = true;
+    const TextStyle style = text_style::label(std::clamp(c.box.h * 0.09f, 16.f, 34.f), rgb(0xffd75e));
     c.canvas.text(title, Box{c.box.cx, c.box.top() + style.size * 1.1f, c.box.w * 0.85f, style.size * 1.4f}, style);
   }
 }
@@ -112,14 +109,9 @@ void display_at(Canvas& canvas, ArtCache& art, const Box& box, const std::string
   canvas.image(art.get("display:" + std::to_string(w) + "x" + std::to_string(h), w, h,
                        [&](Raster& r) { paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s); }),
                box);
-  TextStyle cap;
-  cap.face = Face::CondensedBold;
-  cap.size = box.h * 0.26f;
-  cap.colour = rgb(0xffd75e);
+  const TextStyle cap = text_style::caption(box.h * 0.26f, rgb(0xffd75e));
   canvas.text(caption, box.part(0.5f, 0.27f, 0.9f, 0.4f), cap);
-  TextStyle val;
-  val.size = box.h * 0.42f;
-  val.colour = value_colour;
+  const TextStyle val = text_style::plain(box.h * 0.42f, value_colour);
   canvas.text(value, box.part(0.5f, 0.66f, 0.9f, 0.55f), val);
 }
 
@@ -129,17 +121,12 @@ void unknown(LookContext& c) {
   if (!e.children().empty()) return panel(c, label);
   if (armed(e)) return button(c, colours::kBlue, e.text.empty() ? label : e.text);
   if (!e.text.empty()) {
-    TextStyle style;
-    style.size = std::min(c.box.h * 0.6f, 36.f);
-    style.shadow = true;
+    const TextStyle style = text_style::label(std::min(c.box.h * 0.6f, 36.f));
     return text(c, e.text, style);
   }
   if (e.ignores_touches) return;  // decorations and masks of features not drawn yet
   c.canvas.fill(c.box, rgb(0x000000, 0.25f));
-  TextStyle style;
-  style.face = Face::CondensedBold;
-  style.size = std::clamp(c.box.h * 0.3f, 10.f, 20.f);
-  style.colour = rgb(0xffffff, 0.6f);
+  const TextStyle style = text_style::caption(std::clamp(c.box.h * 0.3f, 10.f, 20.f), rgb(0xffffff, 0.6f));
   c.canvas.text(label, c.box.inset(4), style);
 }
 

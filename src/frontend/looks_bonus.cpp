@@ -13,6 +13,7 @@
 #include "frontend/card_art.h"
 #include "frontend/coin_effects.h"
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -61,11 +62,9 @@ void timer_box(LookContext& c) {
 }
 
 void timer_text(LookContext& c) {
-  TextStyle style;
-  style.face = Face::MonoBold;
-  style.size = c.box.h * 0.62f;
   // Green digits of a machine's display; the end of the countdown in gold.
-  style.colour = c.element.text == "00 : 00 : 00" ? rgb(0xffd75e) : rgb(0x7dff9a);
+  const Rgba digits = c.element.text == "00 : 00 : 00" ? rgb(0xffd75e) : rgb(0x7dff9a);
+  const TextStyle style = text_style::fixed(Face::MonoBold, c.box.h * 0.62f, digits);
   c.canvas.text(c.element.text, c.box.part(0.58f, 0.5f, 0.8f, 0.9f), style);
 }
 
@@ -94,15 +93,9 @@ void timer_msgbox(LookContext& c) {
   std::string second;
   std::getline(lines, first);
   std::getline(lines, second);
-  TextStyle head;
-  head.size = c.box.h * 0.2f;
-  head.colour = rgb(0xffd75e);
-  head.shadow = true;
+  const TextStyle head = text_style::label(c.box.h * 0.2f, rgb(0xffd75e));
   c.canvas.text(first, c.box.part(0.5f, 0.36f, 0.9f, 0.3f), head);
-  TextStyle body;
-  body.face = Face::Sans;
-  body.size = c.box.h * 0.16f;
-  body.colour = rgb(0xffffff);
+  const TextStyle body = text_style::body(c.box.h * 0.16f);
   c.canvas.text(second, c.box.part(0.5f, 0.68f, 0.9f, 0.26f), body);
 }
 
@@ -128,16 +121,9 @@ void free_chips_panel(LookContext& c) {
   c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.25f, c.box.h * 1.5f}, 16, 0, rgb(0xffe27d, 0.3f), false);
   look::draw_art(c, "panel:freechips",
                  [&](Raster& r) { paint_panel(r, rgb(0x9c1230, 0.97f), rgb(0x3a0512, 0.97f), 30 * s, 9 * s); });
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = c.box.h * 0.14f;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(c.box.h * 0.14f);
   c.canvas.text(c.element.text, c.box.part(0.5f, 0.15f, 0.86f, 0.2f), title);
-  TextStyle line;
-  line.face = Face::CondensedBold;
-  line.size = c.box.h * 0.075f;
-  line.colour = rgb(0xffffff, 0.9f);
+  const TextStyle line = text_style::caption(c.box.h * 0.075f, rgb(0xffffff, 0.9f));
   c.canvas.text("THE CLOCK HAS RUN DOWN - YOUR CHIPS ARE READY!", c.box.part(0.5f, 0.29f, 0.86f, 0.1f), line);
   chip_stacks(c, c.box.part(0.5f, 0.53f, 0.5f, 0.3f));
 }
@@ -383,17 +369,9 @@ void caption(LookContext& c) {
         },
         vertical(rgb(0xe8283a), rgb(0x6e0812), 0, h));
   });
-  TextStyle top;
-  top.face = Face::CondensedBold;
-  top.size = c.box.h * 0.24f;
-  top.colour = rgb(0xffffff);
-  top.shadow = true;
+  const TextStyle top = text_style::raised_caption(c.box.h * 0.24f);
   c.canvas.text("YOU WON", c.box.part(0.5f, 0.3f, 0.6f, 0.26f), top);
-  TextStyle prize;
-  prize.face = Face::SerifBold;
-  prize.size = c.box.h * 0.4f;
-  prize.colour = rgb(0xffd75e);
-  prize.shadow = true;
+  const TextStyle prize = text_style::heading(c.box.h * 0.4f);
   c.canvas.text(std::string(kPrizes[static_cast<size_t>(picture - 1)]) + " CHIPS", c.box.part(0.5f, 0.64f, 0.7f, 0.42f),
                 prize);
 }
@@ -437,18 +415,11 @@ void spin_page(LookContext& c) {
   });
   const float sy = c.box.h / static_cast<float>(c.element.height);
   const float sx = c.box.w / static_cast<float>(c.element.width);
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = 34 * sy;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(34 * sy);
   // Either side of the pointer, which stands at the top of the wheel, and clear of the close button.
   c.canvas.text("DAILY", Box{c.box.cx - 150 * sx, c.box.top() + 46 * sy, 180 * sx, 50 * sy}, title);
   c.canvas.text("BONUS", Box{c.box.cx + 150 * sx, c.box.top() + 46 * sy, 180 * sx, 50 * sy}, title);
-  TextStyle line;
-  line.face = Face::CondensedBold;
-  line.size = 22 * sy;
-  line.colour = rgb(0xffffff, 0.9f);
+  const TextStyle line = text_style::caption(22 * sy, rgb(0xffffff, 0.9f));
   c.canvas.text("ONE FREE SPIN EVERY DAY - WIN UP TO 250 CHIPS",
                 Box{c.box.cx, c.box.top() + 566 * sy, 560 * sx, 30 * sy}, line);
 }

@@ -4,6 +4,7 @@
 
 #include "frontend/looks.h"
 #include "table/hint_switch.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -39,10 +40,7 @@ void best_mark(LookContext& c) {
         },
         vertical(rgb(0x2fd16a), rgb(0x0a6b2c), 0, h));
   });
-  TextStyle style;
-  style.size = c.box.h * 0.6f;
-  style.colour = rgb(0xffffff);
-  style.shadow = true;
+  const TextStyle style = text_style::label(c.box.h * 0.6f);
   look::text(c, c.element.text.empty() ? "BEST" : c.element.text, style);
 }
 
@@ -58,10 +56,7 @@ void return_line(LookContext& c) {
                                  solid(rgb(0x000000, 0.45f)));
                            }),
                  c.box);
-  TextStyle style;
-  style.face = Face::CondensedBold;
-  style.size = c.box.h * 0.6f;
-  style.colour = rgb(0x7dff9a);
+  const TextStyle style = text_style::caption(c.box.h * 0.6f, rgb(0x7dff9a));
   look::text(c, c.element.text, style);
 }
 

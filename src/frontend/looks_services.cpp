@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -45,11 +46,7 @@ void leaderboard_button(LookContext& c) {
   const float icon = c.box.h * 0.56f;
   c.canvas.image(look::art_sized(c, "icon:trophy", 48, 48, paint_trophy),
                  Box{c.box.cx, c.box.top() + c.box.h * 0.4f, icon, icon}, live ? 1.f : 0.6f);
-  TextStyle label;
-  label.face = Face::CondensedBold;
-  label.size = c.box.h * 0.2f;
-  label.colour = rgb(0xffffff, live ? 1.f : 0.7f);
-  label.shadow = true;
+  const TextStyle label = text_style::raised_caption(c.box.h * 0.2f, rgb(0xffffff, live ? 1.f : 0.7f));
   c.canvas.text("LEADERS", c.box.part(0.5f, 0.8f, 0.8f, 0.22f), label);
 }
 
@@ -101,21 +98,11 @@ void rate_panel(LookContext& c) {
   const float s = c.canvas.art_scale();
   look::draw_art(c, "panel:rate",
                  [&](Raster& r) { paint_panel(r, rgb(0x173a6b, 0.98f), rgb(0x081a33, 0.98f), 28 * s, 8 * s); });
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = c.box.h * 0.11f;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(c.box.h * 0.11f);
   c.canvas.text("Rate Brightdraw", c.box.part(0.5f, 0.12f, 0.8f, 0.14f), title);
-  TextStyle line;
-  line.face = Face::Sans;
-  line.size = c.box.h * 0.065f;
-  line.colour = rgb(0xffffff);
+  const TextStyle line = text_style::body(c.box.h * 0.065f);
   c.canvas.text("Enjoying the game? Rate us!", c.box.part(0.5f, 0.245f, 0.8f, 0.09f), line);
-  TextStyle hint;
-  hint.face = Face::CondensedBold;
-  hint.size = c.box.h * 0.055f;
-  hint.colour = rgb(0xffe27d);
+  const TextStyle hint = text_style::caption(c.box.h * 0.055f, rgb(0xffe27d));
   c.canvas.text("Tap a star to choose - five stars earn you 100 chips", c.box.part(0.5f, 0.645f, 0.86f, 0.07f), hint);
 }
 

@@ -4,6 +4,7 @@
 
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -25,18 +26,11 @@ const std::array<MachineLook, 3> kMachines{{
 }};
 
 void logo(LookContext& c, Box at, float size) {
-  TextStyle style;
-  style.face = Face::SerifBold;
-  style.size = size;
-  style.colour = rgb(0x3a2204);
+  TextStyle style = text_style::engraved(size, rgb(0x3a2204));
   c.canvas.text("BRIGHTDRAW", Box{at.cx + size * 0.05f, at.cy + size * 0.06f, at.w, at.h}, style);
   style.colour = rgb(0xffd75e);
   c.canvas.text("BRIGHTDRAW", at, style);
-  TextStyle sub;
-  sub.face = Face::CondensedBold;
-  sub.size = size * 0.34f;
-  sub.colour = rgb(0xffffff);
-  sub.shadow = true;
+  const TextStyle sub = text_style::raised_caption(size * 0.34f);
   c.canvas.text("V I D E O   P O K E R", Box{at.cx, at.cy + size * 0.8f, at.w, size * 0.5f}, sub);
 }
 
@@ -66,9 +60,7 @@ void splash(LookContext& c) {
   c.canvas.rays(Box{640, 300, 1100, 900}, 18, 0, rgb(0xffd75e, 0.3f), false);
   fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 15);
   logo(c, Box{640, 560, 1000, 110}, 96);
-  TextStyle style;
-  style.size = 20;
-  style.colour = rgb(0xffffff, 0.7f);
+  const TextStyle style = text_style::plain(20, rgb(0xffffff, 0.7f));
   c.canvas.text("shuffling the deck...", Box{640, 680, 600, 30}, style);
 }
 
@@ -93,11 +85,7 @@ void lobby(LookContext& c) {
   backdrop(c, "felt:lobby", rgb(0x5c1026), rgb(0x0c0208));
   c.canvas.fill(Box{640, 60, 1280, 120}, rgb(0x000000, 0.35f));
   c.canvas.fill(Box{640, 121, 1280, 3}, rgb(0xd9a93a));
-  TextStyle style;
-  style.face = Face::SerifBold;
-  style.size = 30;
-  style.colour = rgb(0xffd75e);
-  style.shadow = true;
+  const TextStyle style = text_style::heading(30);
   // In the gap between the top bar's sparkle and the machines' tops (y 180).
   c.canvas.text("CHOOSE YOUR MACHINE", Box{640, 156, 700, 36}, style);
 }
@@ -111,25 +99,15 @@ void machine(LookContext& c, const MachineLook& m) {
   c.canvas.image(look::art(c, std::string("cabinet:") + m.element,
                            [&](Raster& r) { paint_panel(r, col.top, col.bottom, 28 * s, 9 * s); }),
                  box, live ? 1.f : 0.6f);
-  TextStyle name;
-  name.face = Face::SerifBold;
-  name.size = 34;
-  name.colour = rgb(0xffe58a);
-  name.shadow = true;
+  const TextStyle name = text_style::heading(34, rgb(0xffe58a));
   c.canvas.text(m.title, box.part(0.5f, 0.12f, 0.86f, 0.14f), name);
   fan(c, m.fan, {box.cx, box.top() + box.h * 0.33f}, box.h * 0.3f, 10);
-  TextStyle line;
-  line.face = Face::CondensedBold;
-  line.size = 22;
-  line.colour = rgb(0xffffff);
-  line.shadow = true;
+  const TextStyle line = text_style::raised_caption(22);
   c.canvas.text(m.line, box.part(0.5f, 0.7f, 0.86f, 0.1f), line);
   c.canvas.text("TOP PRIZE 4000", box.part(0.5f, 0.78f, 0.86f, 0.1f), line);
   const Box play = box.part(0.5f, 0.9f, 0.6f, 0.13f);
   c.canvas.image(look::art_sized(c, "button:play", 200, 52, [](Raster& r) { paint_button(r, colours::kGold); }), play);
-  TextStyle label;
-  label.size = 28;
-  label.colour = rgb(0x4a2a00);
+  const TextStyle label = text_style::plain(28, rgb(0x4a2a00));
   c.canvas.text("PLAY", play, label);
 }
 
@@ -145,18 +123,13 @@ void star_demo(LookContext& c) {
     c.canvas.image(
         look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }), star);
   }
-  TextStyle style;
-  style.face = Face::SerifBold;
-  style.size = 38;
-  style.colour = mix(rgb(0xffd75e), rgb(0xffffff), 0.5f + 0.5f * std::sin(t * 6.2831853f));
-  style.shadow = true;
+  const TextStyle style = text_style::heading(38, mix(rgb(0xffd75e), rgb(0xffffff), 0.5f + 0.5f * std::sin(t * 6.2831853f)));
   c.canvas.text("BRIGHTDRAW CASINO", heading, style);
 }
 
 void exit_dialog(LookContext& c) {
   look::panel(c, "LEAVING SO SOON?");
-  TextStyle style;
-  style.size = 28;
+  const TextStyle style = text_style::plain(28);
   c.canvas.text("Do you want to quit the game?", c.box.part(0.5f, 0.42f, 0.9f, 0.2f), style);
 }
 

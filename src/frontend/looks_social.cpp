@@ -8,6 +8,7 @@
 #include "frontend/card_art.h"
 #include "frontend/coin_effects.h"
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -99,22 +100,11 @@ void page(LookContext& c) {
   };
   // Coins either side of the title.
   for (float x : {290.f, 670.f}) look::coin(c, at(x, 55, 44, 44), 0);
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = 46 * k;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(46 * k);
   c.canvas.text("FREE CHIPS", at(480, 55, 340, 60), title);
-  TextStyle sub;
-  sub.face = Face::Sans;
-  sub.size = 22 * k;
-  sub.colour = rgb(0xffffff, 0.85f);
+  const TextStyle sub = text_style::body(22 * k, rgb(0xffffff, 0.85f));
   c.canvas.text("Three ways to fill up your balance", at(480, 112, 700, 30), sub);
-  TextStyle note;
-  note.face = Face::CondensedBold;
-  note.size = 19 * k;
-  note.colour = rgb(0xbcd4ff);
-  note.align = Align::Left;
+  const TextStyle note = text_style::caption(19 * k, rgb(0xbcd4ff), Align::Left);
   const char* lines[] = {"SHARE: 30 chips a share, up to 20 shares a day",
                          "INVITE: 1000 chips for each invited friend who starts playing",
                          "VIDEO: 75 chips for every video watched to the end"};
@@ -152,18 +142,12 @@ void tile(LookContext& c, const Tile& t) {
   } else {
     c.canvas.image(look::art_sized(c, "icon:play", 84, 84, paint_play), icon_box);
   }
-  TextStyle title;
-  title.size = 26 * k;
-  title.colour = rgb(0xffffff);
-  title.shadow = true;
+  const TextStyle title = text_style::label(26 * k);
   c.canvas.text(t.title, Box{box.cx, box.top() + 142 * k, box.w * 0.9f, 34 * k}, title);
   // The reward on a gold pill.
   const Box pill{box.cx, box.top() + 190 * k, box.w * 0.8f, 40 * k};
   c.canvas.image(look::art_sized(c, "pill:gold", 200, 40, [](Raster& r) { paint_button(r, colours::kGold); }), pill);
-  TextStyle reward;
-  reward.face = Face::CondensedBold;
-  reward.size = 24 * k;
-  reward.colour = rgb(0x4a2a00);
+  const TextStyle reward = text_style::caption(24 * k, rgb(0x4a2a00));
   c.canvas.text(t.reward, pill.inset(6 * k), reward);
 }
 
@@ -189,26 +173,15 @@ void reward_panel(LookContext& c, const RewardText& t) {
   const engine::Element* heap = c.stage.find(t.coins);
   const bool claimed = heap && heap->visible && heap->frame() >= 2;
   const bool own_amount = *t.amount != '\0';
-  TextStyle title;
-  title.size = 22 * k;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::label(22 * k, rgb(0xffd75e));
   if (claimed) {
     c.canvas.text("CHIPS ADDED!", at(145, 24, 260, 30), title);
     return;
   }
   c.canvas.text(t.title, at(145, own_amount ? 24 : 112, 260, 30), title);
-  TextStyle big;
-  big.face = Face::SerifBold;
-  big.size = 76 * k;
-  big.colour = rgb(0xffffff);
-  big.shadow = true;
+  const TextStyle big = text_style::heading(76 * k, rgb(0xffffff));
   if (own_amount) c.canvas.text(t.amount, at(145, 105, 250, 90), big);
-  TextStyle small;
-  small.face = Face::CondensedBold;
-  small.size = 28 * k;
-  small.colour = rgb(0xffe27d);
-  small.shadow = true;
+  const TextStyle small = text_style::raised_caption(28 * k, rgb(0xffe27d));
   c.canvas.text(t.unit, at(145, own_amount ? 165 : 152, 260, 36), small);
 }
 
@@ -240,9 +213,7 @@ void share_limit(LookContext& c) {
                                                       w / 2, w * 0.68f, rgb(0x222222));
                                  }),
                  at(145, 62, 64, 64));
-  TextStyle line;
-  line.size = 21 * k;
-  line.colour = rgb(0xffffff);
+  TextStyle line = text_style::plain(21 * k);
   const char* lines[] = {"You have had today's", "20 share rewards.", "Come back tomorrow!"};
   for (int i = 0; i < 3; ++i) {
     if (i == 2) line.colour = rgb(0xffd75e);
@@ -253,10 +224,7 @@ void share_limit(LookContext& c) {
 void logged_in_label(LookContext& c) {
   const float k = scale_of(c);
   c.canvas.fill(Box{c.box.left() + 14 * k, c.box.cy, 10 * k, 10 * k}, rgb(0x35d46a));
-  TextStyle style;
-  style.face = Face::CondensedBold;
-  style.size = 18 * k;
-  style.colour = rgb(0xbcd4ff);
+  const TextStyle style = text_style::caption(18 * k, rgb(0xbcd4ff));
   c.canvas.text("Connected to Facebook", Box{c.box.cx + 10 * k, c.box.cy, c.box.w - 24 * k, c.box.h}, style);
 }
 
@@ -291,11 +259,7 @@ void add_social_looks(LookBook& book) {
   book.add("reward_txt", [](LookContext& c) {
     const engine::Element* heap = c.stage.find("coins_for_claim_for_invite");
     if (heap && heap->visible && heap->frame() >= 2) return;
-    TextStyle big;
-    big.face = Face::SerifBold;
-    big.size = c.box.h * 1.0f;
-    big.colour = rgb(0xffffff);
-    big.shadow = true;
+    const TextStyle big = text_style::heading(c.box.h * 1.0f, rgb(0xffffff));
     look::text(c, c.element.text, big);
   });
   book.add("video_freechips", [](LookContext& c) {

@@ -10,6 +10,7 @@
 
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -45,11 +46,7 @@ void background(LookContext& c, const TableLook& t) {
                  Box{640, 640, 1280, 180});
   c.canvas.fill(Box{640, 551, 1280, 3}, rgb(0xe8b94a));
   // The machine's name printed on the felt below the cards.
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = 30;
-  title.colour = rgb(0xffd75e, 0.8f);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(30, rgb(0xffd75e, 0.8f));
   c.canvas.text(std::string(t.title) + "  \u2022  TOP PRIZE 4000", Box{640, 474, 900, 36}, title);
 }
 
@@ -74,10 +71,7 @@ void message_line(LookContext& c) {
                                  solid(rgb(0x000000, 0.55f)));
                            }),
                  c.box);
-  TextStyle style;
-  style.size = c.box.h * 0.58f;
-  style.colour = rgb(0xffe27d);
-  style.shadow = true;
+  const TextStyle style = text_style::label(c.box.h * 0.58f, rgb(0xffe27d));
   c.canvas.text(c.element.text, c.box.inset(c.box.h * 0.2f), style);
 }
 
@@ -144,27 +138,17 @@ void you_win(LookContext& c) {
 
 void winner(LookContext& c) {
   const bool lost = win_taken_back(c);
-  TextStyle style;
-  style.face = Face::SerifBold;
-  style.size = 40;
-  style.colour = lost ? rgb(0xc9d0d8) : rgb(0xffd75e);
-  style.shadow = true;
+  const TextStyle style = text_style::heading(40, lost ? rgb(0xc9d0d8) : rgb(0xffd75e));
   c.canvas.text(lost ? "NO WIN" : "YOU WIN!", banner_slot(0.17f, 0.3f), style);
 }
 
 void winner_kind(LookContext& c) {
-  TextStyle style;
-  style.size = 30;
-  style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffffff);
-  style.shadow = true;
+  const TextStyle style = text_style::label(30, win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffffff));
   c.canvas.text(c.element.text, banner_slot(0.56f, 0.44f), style);
 }
 
 void win_amount(LookContext& c) {
-  TextStyle style;
-  style.size = 38;
-  style.colour = win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffe27d);
-  style.shadow = true;
+  const TextStyle style = text_style::label(38, win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffe27d));
   c.canvas.text(c.element.text, banner_slot(0.89f, 0.18f), style);
 }
 
@@ -208,10 +192,7 @@ void level_text(LookContext& c) {
   c.canvas.image(
       look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }),
       Box{c.box.left() + c.box.h * 0.5f, c.box.cy, c.box.h * 0.95f, c.box.h * 0.95f});
-  TextStyle style;
-  style.size = c.box.h * 0.6f;
-  style.colour = rgb(0xffffff);
-  style.shadow = true;
+  const TextStyle style = text_style::label(c.box.h * 0.6f);
   c.canvas.text("LEVEL " + c.element.text, Box{c.box.cx + c.box.h * 0.45f, c.box.cy, c.box.w - c.box.h, c.box.h},
                 style);
 }
@@ -234,9 +215,7 @@ void low_balance_hint(LookContext& c) {
   const float bounce = still ? 0 : std::abs(std::sin(static_cast<float>(f) * 0.8f)) * 10;
   const Box coin{c.box.cx, c.box.cy - bounce, c.box.w, c.box.h};
   c.canvas.image(look::art_sized(c, "coin", 64, 64, [](Raster& r) { paint_coin(r, 0); }), coin);
-  TextStyle plus;
-  plus.size = c.box.h * 0.7f;
-  plus.colour = rgb(0x6b3f00);
+  const TextStyle plus = text_style::plain(c.box.h * 0.7f, rgb(0x6b3f00));
   c.canvas.text("+", coin, plus);
 }
 
@@ -277,10 +256,7 @@ void sound_switch(LookContext& c, bool on) {
 void chips_pull_down(LookContext& c) {
   // The title below the CHIPS+ button, which the open pull-down hangs under.
   look::panel(c, "");
-  TextStyle title;
-  title.size = 26;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::label(26, rgb(0xffd75e));
   c.canvas.text("FREE CHIPS", Box{c.box.cx, c.box.top() + 42, c.box.w * 0.8f, 32}, title);
   const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x1b9e3a)};
   for (int i = 0; i < 3; ++i) {
@@ -310,9 +286,7 @@ void deal_again(LookContext& c) {
   // In the rail between its gold edge and the deal button, not across the edge.
   const Box tag{c.box.cx, 569, c.box.w * 0.9f, 30};
   dark_tag(c, "prompt", tag, 0.6f);
-  TextStyle style;
-  style.size = tag.h * 0.7f;
-  style.colour = rgb(0xffe27d);
+  const TextStyle style = text_style::plain(tag.h * 0.7f, rgb(0xffe27d));
   c.canvas.text("DEAL AGAIN", tag, style);
 }
 
@@ -371,9 +345,7 @@ class DealButton {
   static void tag(LookContext& c, const std::string& text, Rgba colour) {
     const Box tag{640, 474, 620, 38};
     dark_tag(c, "prompt:hold", tag, 0.78f);
-    TextStyle style;
-    style.size = 22;
-    style.colour = colour;
+    const TextStyle style = text_style::plain(22, colour);
     c.canvas.text(text, tag.inset(6), style);
   }
   bool waited_for_holds_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/panel_art.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -147,23 +148,16 @@ void OverlayDialogs::draw(Canvas& canvas, ArtCache& art) {
                        }
                      }),
                panel);
-  TextStyle title;
-  title.size = 34;
-  title.colour = rgb(0xffd75e);
+  const TextStyle title = text_style::plain(34, rgb(0xffd75e));
   canvas.text(d.title, Box{panel.cx, panel.top() + 48, panel.w - 60, 50}, title);
-  TextStyle body;
-  body.face = Face::Sans;
-  body.size = 24;
-  body.colour = rgb(0xe8e8e8);
+  const TextStyle body = text_style::body(24, rgb(0xe8e8e8));
   float y = panel.top() + 100;
   for (const std::string& line : d.lines) {
     canvas.text(line, Box{panel.cx, y, panel.w - 70, 34}, body);
     y += 36;
   }
   if (auto left = seconds_left()) {
-    TextStyle count;
-    count.size = 22;
-    count.colour = video ? rgb(0xffffff) : rgb(0xffe27d);
+    const TextStyle count = text_style::plain(22, video ? rgb(0xffffff) : rgb(0xffe27d));
     canvas.text(std::to_string(*left) + " s", Box{panel.right() - 60, panel.top() + 30, 80, 30}, count);
     if (video) {
       // The video's progress along its length.
@@ -193,9 +187,7 @@ void OverlayDialogs::draw_buttons(Canvas& canvas, ArtCache& art, const ButtonCol
     canvas.image(art.get(key, static_cast<int>(at.w * s), static_cast<int>(at.h * s),
                          [&](Raster& r) { paint_button(r, colours); }),
                  b);
-    TextStyle label;
-    label.size = 26;
-    label.shadow = true;
+    const TextStyle label = text_style::label(26);
     canvas.text(d.buttons[i], b.inset(10), label);
   }
 }
@@ -220,22 +212,13 @@ void OverlayDialogs::draw_advert(Canvas& canvas, ArtCache& art) {
   }
   // The tag that says what this is, as adverts must.
   canvas.fill(Box{110, 56, 170, 40}, rgb(0x000000, 0.5f));
-  TextStyle tag;
-  tag.face = Face::CondensedBold;
-  tag.size = 22;
-  tag.colour = rgb(0xffffff, 0.85f);
+  const TextStyle tag = text_style::caption(22, rgb(0xffffff, 0.85f));
   canvas.text(d.lines.empty() ? "ADVERT" : d.lines.front(), Box{110, 56, 160, 36}, tag);
-  TextStyle logo;
-  logo.face = Face::SerifBold;
-  logo.size = 120;
-  logo.colour = rgb(0x3a2204);
+  TextStyle logo = text_style::engraved(120, rgb(0x3a2204));
   canvas.text(d.title, Box{646, 216, 1100, 140}, logo);
   logo.colour = rgb(0xffd75e);
   canvas.text(d.title, Box{640, 210, 1100, 140}, logo);
-  TextStyle line;
-  line.size = 40;
-  line.colour = rgb(0xffffff);
-  line.shadow = true;
+  TextStyle line = text_style::label(40);
   float y = 360;
   for (size_t i = 1; i < d.lines.size(); ++i) {
     canvas.text(d.lines[i], Box{640, y, 1000, 56}, line);

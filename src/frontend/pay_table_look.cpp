@@ -5,6 +5,7 @@
 
 #include "frontend/looks.h"
 #include "rules/machine_rules.h"
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 
@@ -44,27 +45,16 @@ void pay_table_panel(LookContext& c) {
     return Box{c.box.left() + x * sx, c.box.top() + y * sy, w * sx, h * sy};
   };
 
-  TextStyle title;
-  title.face = Face::SerifBold;
-  title.size = 30 * sy;
-  title.colour = rgb(0xffd75e);
-  title.shadow = true;
+  const TextStyle title = text_style::heading(30 * sy);
   std::string heading(machine.name);
   for (char& ch : heading) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   c.canvas.text(heading + " PAYS", at(240, 40, 400, 44), title);
-  TextStyle head;
-  head.face = Face::CondensedBold;
-  head.size = 20 * sy;
-  head.colour = rgb(0xffd75e);
+  const TextStyle head = text_style::caption(20 * sy, rgb(0xffd75e));
   for (int bet = 1; bet <= 5; ++bet) {
     c.canvas.text(std::to_string(bet) + (bet == 1 ? " COIN" : " COINS"), at(column_x(c.stage, bet), 62, 112, 26), head);
   }
   const float row_h = 440.f / static_cast<float>(rows);
-  TextStyle name;
-  name.face = Face::CondensedBold;
-  name.size = std::min(30.f, row_h * 0.62f) * sy;
-  name.colour = rgb(0xffffff);
-  name.align = Align::Left;
+  const TextStyle name = text_style::caption(std::min(30.f, row_h * 0.62f) * sy, rgb(0xffffff), Align::Left);
   TextStyle pay = name;
   pay.align = Align::Centre;
   pay.colour = rgb(0xffe9a8);
