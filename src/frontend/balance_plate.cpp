@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "bonus/free_chips_page_layout.h"
 #include "frontend/looks.h"
 
 namespace brightdraw::frontend {
 
 void draw_balance_plate(Canvas& canvas, ArtCache& art, app::ScreenController& game) {
   const engine::Stage& stage = game.current_stage();
-  const engine::Element* page = stage.find("get_freechips_page");
+  const engine::Element* page = stage.find(bonus::page::kGetFreechipsPage);
   const bool on_page = page && page->shown();
   if (game.screen() != app::Screen::Lobby && !on_page) return;
   const std::string balance = std::to_string(game.profile().number("score").value_or(0));

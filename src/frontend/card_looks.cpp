@@ -7,6 +7,7 @@
 
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
+#include "table/table_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -106,7 +107,7 @@ class HandSlot {
 
 void add_card_looks(LookBook& book) {
   book.add_numbered("card_", [slot = std::make_shared<HandSlot>()](LookContext& c) { (*slot)(c); });
-  book.add("shuffling_card", draw_card_slot);
+  book.add(table::element::kShufflingCard, draw_card_slot);
 }
 
 }  // namespace brightdraw::frontend

@@ -5,6 +5,7 @@
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "table/table_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -74,14 +75,14 @@ void coins(LookContext& c) {
 }  // namespace
 
 void add_double_up_looks(LookBook& book) {
-  book.add("double_nothing", double_up_panel);
-  book.add("collect_txt", stake);
-  book.add("card_shuffle_animation", shuffle);
-  book.add("small", [](LookContext& c) { look::button(c, colours::kBlue, "SMALL"); });
-  book.add("big", [](LookContext& c) { look::button(c, colours::kRed, "BIG"); });
-  book.add("big_small_win", right_call);
-  book.add("collect", [](LookContext& c) { look::button(c, colours::kGold, "COLLECT"); });
-  book.add("collect_coins", coins);
+  book.add(table::element::kDoubleNothing, double_up_panel);
+  book.add(table::element::kCollectTxt, stake);
+  book.add(table::element::kCardShuffleAnimation, shuffle);
+  book.add(table::element::kSmall, [](LookContext& c) { look::button(c, colours::kBlue, "SMALL"); });
+  book.add(table::element::kBig, [](LookContext& c) { look::button(c, colours::kRed, "BIG"); });
+  book.add(table::element::kBigSmallWin, right_call);
+  book.add(table::element::kCollect, [](LookContext& c) { look::button(c, colours::kGold, "COLLECT"); });
+  book.add(table::element::kCollectCoins, coins);
 }
 
 }  // namespace brightdraw::frontend

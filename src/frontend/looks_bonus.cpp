@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "bonus/daily_bonus_wheel_layout.h"
+#include "bonus/free_chips_countdown_layout.h"
 #include "bonus/wheel_prizes.h"
 #include "frontend/card_art.h"
 #include "frontend/coin_effects.h"
@@ -380,7 +382,7 @@ void spin_page(LookContext& c) {
   const float s = c.canvas.art_scale();
   // What stays still under the turning face is painted into the page once: rays behind the wheel,
   // its shadow and its gold rim, so a frame of the spin copies one picture for all of them.
-  const engine::Element* wheel_element = c.stage.find("mid_crc");
+  const engine::Element* wheel_element = c.stage.find(bonus::wheel::kMidCrc);
   const Vec2 at =
       wheel_element ? Vec2{static_cast<float>(wheel_element->x), static_cast<float>(wheel_element->y)} : Vec2{310, 300};
   const float radius = wheel_element ? static_cast<float>(wheel_element->width) / 2 : 220;
@@ -427,26 +429,26 @@ void spin_page(LookContext& c) {
 }  // namespace
 
 void add_bonus_looks(LookBook& book) {
-  book.add("timer_box", timer_box);
-  book.add("timer_txt", timer_text);
+  book.add(bonus::countdown::kTimerBox, timer_box);
+  book.add(bonus::countdown::kTimerTxt, timer_text);
   book.add("timer_msgbox", timer_msgbox);
-  book.add("timer_freechips", free_chips_panel);
-  book.add("claim", [](LookContext& c) { look::button(c, colours::kGreen, "CLAIM"); });
-  book.add("super_coins", [](LookContext& c) {
+  book.add(bonus::countdown::kTimerFreechips, free_chips_panel);
+  book.add(bonus::countdown::kClaim, [](LookContext& c) { look::button(c, colours::kGreen, "CLAIM"); });
+  book.add(bonus::countdown::kSuperCoins, [](LookContext& c) {
     if (c.element.frame() >= 2) look::coin_shower(c, static_cast<float>(c.now) / 1000.f);
   });
 
-  book.add("spin_page", spin_page);
-  book.add("mid_crc", wheel);
+  book.add(bonus::wheel::kSpinPage, spin_page);
+  book.add(bonus::wheel::kMidCrc, wheel);
   book.add_numbered("obj_", sector_label);
-  book.add("hit_obj", pointer);
-  book.add("you_won_title", caption);
-  book.add("coins_spin", [](LookContext& c) {
+  book.add(bonus::wheel::kHitObj, pointer);
+  book.add(bonus::wheel::kYouWonTitle, caption);
+  book.add(bonus::wheel::kCoinsSpin, [](LookContext& c) {
     const int frames = std::max(2, c.element.frames());
     look::coin_burst(c, static_cast<float>(c.element.frame() - 1) / static_cast<float>(frames - 1));
   });
-  book.add("play_button", [](LookContext& c) { look::button(c, colours::kGold, "SPIN"); });
-  book.add("remove_butn", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
+  book.add(bonus::wheel::kPlayButton, [](LookContext& c) { look::button(c, colours::kGold, "SPIN"); });
+  book.add(bonus::wheel::kRemoveButn, [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
 }
 
 }  // namespace brightdraw::frontend

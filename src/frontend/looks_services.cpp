@@ -7,6 +7,8 @@
 
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "services/game_services_layout.h"
+#include "services/rate_prompt_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -123,12 +125,12 @@ void rate_star(LookContext& c) {
 }  // namespace
 
 void add_services_looks(LookBook& book) {
-  book.add("leaderboard_btn", leaderboard_button);
-  book.add("hand_animation", pointing_hand);
-  book.add("apprate", rate_panel);
+  book.add(services::leaderboard::kLeaderboardBtn, leaderboard_button);
+  book.add(services::leaderboard::kHandAnimation, pointing_hand);
+  book.add(services::rating::kApprate, rate_panel);
   book.add_numbered("app_star_", rate_star);
-  book.add("rate_cancel", [](LookContext& c) { look::button(c, colours::kGrey, "CANCEL"); });
-  book.add("rated", [](LookContext& c) { look::button(c, colours::kGold, "RATE"); });
+  book.add(services::rating::kRateCancel, [](LookContext& c) { look::button(c, colours::kGrey, "CANCEL"); });
+  book.add(services::rating::kRated, [](LookContext& c) { look::button(c, colours::kGold, "RATE"); });
 }
 
 }  // namespace brightdraw::frontend

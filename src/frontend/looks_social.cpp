@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bonus/free_chips_page_layout.h"
 #include "frontend/card_art.h"
 #include "frontend/coin_effects.h"
 #include "frontend/looks.h"
@@ -242,35 +243,36 @@ const Tile kWatch{"video", "WATCH A VIDEO", "+75 CHIPS", &kVideo};
 }  // namespace
 
 void add_social_looks(LookBook& book) {
-  book.add("free_chips", lobby_button);
-  book.add("get_freechips_page", page);
-  book.add("get_freechips_close", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
-  book.add("shareGame", [](LookContext& c) { tile(c, kShare); });
-  book.add("invaiting", [](LookContext& c) { tile(c, kInvite); });
-  book.add("v4vc_button", [](LookContext& c) { tile(c, kWatch); });
-  book.add("fbDisconnect", [](LookContext& c) { look::button(c, colours::kGrey, "LOG OUT"); });
-  book.add("logout_temp", logged_in_label);
-  book.add("faceboookshare_freechips", [](LookContext& c) {
+  book.add(bonus::page::kFreeChips, lobby_button);
+  book.add(bonus::page::kGetFreechipsPage, page);
+  book.add(bonus::page::kGetFreechipsClose, [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
+  book.add(bonus::page::kShareGame, [](LookContext& c) { tile(c, kShare); });
+  book.add(bonus::page::kInvaiting, [](LookContext& c) { tile(c, kInvite); });
+  book.add(bonus::page::kV4vcButton, [](LookContext& c) { tile(c, kWatch); });
+  book.add(bonus::page::kFbDisconnect, [](LookContext& c) { look::button(c, colours::kGrey, "LOG OUT"); });
+  book.add(bonus::page::kLogoutTemp, logged_in_label);
+  book.add(bonus::page::kFaceboookshareFreechips, [](LookContext& c) {
     reward_panel(c, {"THANKS FOR SHARING!", "30", "CHIPS", "coins_for_claim_for_share"});
   });
-  book.add("faceboookinvite_freechips", [](LookContext& c) {
+  book.add(bonus::page::kFaceboookinviteFreechips, [](LookContext& c) {
     reward_panel(c, {"FRIENDS JOINED!", "", "\u00D7 1000 CHIPS", "coins_for_claim_for_invite"});
   });
-  book.add("reward_txt", [](LookContext& c) {
-    const engine::Element* heap = c.stage.find("coins_for_claim_for_invite");
+  book.add(bonus::page::kRewardTxt, [](LookContext& c) {
+    const engine::Element* heap = c.stage.find(bonus::page::kCoinsForClaimForInvite);
     if (heap && heap->visible && heap->frame() >= 2) return;
     const TextStyle big = text_style::heading(c.box.h * 1.0f, rgb(0xffffff));
     look::text(c, c.element.text, big);
   });
-  book.add("video_freechips", [](LookContext& c) {
+  book.add(bonus::page::kVideoFreechips, [](LookContext& c) {
     reward_panel(c, {"VIDEO WATCHED!", "75", "CHIPS", "coins_for_claim_for_video"});
   });
-  book.add("no_faceboookshare_freechips", share_limit);
-  for (const char* claim : {"claim_1", "claim_2", "claim_6"}) {
+  book.add(bonus::page::kNoFaceboookshareFreechips, share_limit);
+  for (const char* claim : {bonus::page::kClaim1, bonus::page::kClaim2, bonus::page::kClaim6}) {
     book.add(claim, [](LookContext& c) { look::button(c, colours::kGreen, "CLAIM"); });
   }
-  book.add("ok_agree", [](LookContext& c) { look::button(c, colours::kGold, "OK"); });
-  for (const char* heap : {"coins_for_claim_for_share", "coins_for_claim_for_invite", "coins_for_claim_for_video"}) {
+  book.add(bonus::page::kOkAgree, [](LookContext& c) { look::button(c, colours::kGold, "OK"); });
+  for (const char* heap : {bonus::page::kCoinsForClaimForShare, bonus::page::kCoinsForClaimForInvite,
+                           bonus::page::kCoinsForClaimForVideo}) {
     book.add(heap, [](LookContext& c) {
       if (c.element.frame() >= 2) look::coin_heap(c, static_cast<float>(c.now) / 1000.f);
     });

@@ -11,6 +11,7 @@
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "table/table_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -53,8 +54,8 @@ void background(LookContext& c, const TableLook& t) {
 // A double-up lost after a win leaves the you-win panel up with an amount of "0": that is a loss
 // to the player, so it is drawn as one.
 bool win_taken_back(const LookContext& c) {
-  const engine::Element* panel = c.stage.find("you_win");
-  return panel && panel->shown() && c.stage.get("winning_text").text == "0";
+  const engine::Element* panel = c.stage.find(table::element::kYouWin);
+  return panel && panel->shown() && c.stage.get(table::element::kWinningText).text == "0";
 }
 
 void message_line(LookContext& c) {
@@ -358,36 +359,37 @@ void add_table_looks(LookBook& book) {
   for (const TableLook& t : kTables) {
     book.add(t.background, [&t](LookContext& c) { background(c, t); });
   }
-  book.add("back_button", [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 LOBBY"); });
-  book.add("pay_table", [](LookContext& c) { look::button(c, colours::kBlue, "PAY TABLE"); });
-  book.add("comments", message_line);
+  book.add(table::element::kBackButton, [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 LOBBY"); });
+  book.add(table::element::kPayTable, [](LookContext& c) { look::button(c, colours::kBlue, "PAY TABLE"); });
+  book.add(table::element::kComments, message_line);
   for (const char* slot : {"card_1", "card_2", "card_3", "card_4", "card_5", "card_11", "card_12", "card_13", "card_14",
                            "card_15", "shuffling_card"}) {
     book.add(std::string(slot) + "_hold_visible", hold_marker);
   }
-  book.add("winning_star", winning_star);
+  book.add(table::element::kWinningStar, winning_star);
   book.add_numbered("starmove_", little_star);
-  book.add("you_win", you_win);
-  book.add("winner", winner);
-  book.add("winner_kind", winner_kind);
-  book.add("winning_text", win_amount);
-  book.add("level_bar", level_bar);
-  book.add("level_txt", level_text);
-  book.add("score_txt", [](LookContext& c) { look::display(c, "BALANCE", c.element.text, rgb(0xffffff)); });
-  book.add("winning_earned_txt",
+  book.add(table::element::kYouWin, you_win);
+  book.add(table::element::kWinner, winner);
+  book.add(table::element::kWinnerKind, winner_kind);
+  book.add(table::element::kWinningText, win_amount);
+  book.add(table::element::kLevelBar, level_bar);
+  book.add(table::element::kLevelTxt, level_text);
+  book.add(table::element::kScoreTxt,
+           [](LookContext& c) { look::display(c, "BALANCE", c.element.text, rgb(0xffffff)); });
+  book.add(table::element::kWinningEarnedTxt,
            [](LookContext& c) { look::display(c, "WON THIS RUN", c.element.text, rgb(0x7dff9a)); });
-  book.add("bet_txt", [](LookContext& c) { look::display(c, "BET", c.element.text, rgb(0xffe27d)); });
-  book.add("cons_blink_win", balance_blink);
-  book.add("coin_plus", low_balance_hint);
-  book.add("bet_minus", [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
-  book.add("bet_plus", [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
-  book.add("double_up", [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
-  book.add("deal", [button = std::make_shared<DealButton>()](LookContext& c) { (*button)(c); });
-  book.add("deal_again", deal_again);
-  book.add("mask_freechips", [](LookContext&) {});
-  book.add("chips_button", chips_pull_down);
-  book.add("free_chips_bttn", [](LookContext& c) { look::button(c, colours::kGreen, "FREE CHIPS"); });
-  book.add("buy_free_chips", [](LookContext& c) { look::button(c, colours::kGold, "CHIPS +"); });
+  book.add(table::element::kBetTxt, [](LookContext& c) { look::display(c, "BET", c.element.text, rgb(0xffe27d)); });
+  book.add(table::element::kConsBlinkWin, balance_blink);
+  book.add(table::element::kCoinPlus, low_balance_hint);
+  book.add(table::element::kBetMinus, [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
+  book.add(table::element::kBetPlus, [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
+  book.add(table::element::kDoubleUp, [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
+  book.add(table::element::kDeal, [button = std::make_shared<DealButton>()](LookContext& c) { (*button)(c); });
+  book.add(table::element::kDealAgain, deal_again);
+  book.add(table::element::kMaskFreechips, [](LookContext&) {});
+  book.add(table::element::kChipsButton, chips_pull_down);
+  book.add(table::element::kFreeChipsBttn, [](LookContext& c) { look::button(c, colours::kGreen, "FREE CHIPS"); });
+  book.add(table::element::kBuyFreeChips, [](LookContext& c) { look::button(c, colours::kGold, "CHIPS +"); });
   book.add("sound_yes", [](LookContext& c) { sound_switch(c, true); });
   book.add("sound_no", [](LookContext& c) { sound_switch(c, false); });
 }

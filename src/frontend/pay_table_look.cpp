@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frontend/looks.h"
-#include "rules/machine_rules.h"
 #include "frontend/text_styles.h"
+#include "rules/machine_rules.h"
+#include "table/table_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -91,10 +92,10 @@ void row_mark(LookContext& c) {
 }  // namespace
 
 void add_pay_table_looks(LookBook& book) {
-  book.add("pay_table_info", pay_table_panel);
+  book.add(table::element::kPayTableInfo, pay_table_panel);
   book.add_numbered("pay_", column_mark);
   book.add_numbered("win_", row_mark);
-  book.add("closing_pay", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
+  book.add(table::element::kClosingPay, [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
 }
 
 }  // namespace brightdraw::frontend
