@@ -1,11 +1,11 @@
 // The desktop's stand-in for the game-services client: a sign-in that succeeds or fails as
-// configured, and a leaderboard kept in SQLite and shown in an overlay (top scores and the player's own).
+// configured, and the sandbox leaderboard shown in an overlay (top scores and the player's own).
 #pragma once
 
 #include "engine/event_loop.h"
 #include "platform/game_services_client.h"
 #include "sandbox/overlay.h"
-#include "sandbox/sqlite_leaderboard.h"
+#include "sandbox/leaderboard.h"
 
 namespace brightdraw::sandbox {
 
@@ -15,7 +15,7 @@ inline constexpr int kToastMs = 2000;
 
 class SandboxGameServices final : public platform::GameServicesClient {
  public:
-  SandboxGameServices(engine::EventLoop& loop, Overlay& overlay, SqliteLeaderboard& board, bool sign_in_succeeds)
+  SandboxGameServices(engine::EventLoop& loop, Overlay& overlay, Leaderboard& board, bool sign_in_succeeds)
       : loop_(loop), overlay_(overlay), board_(board), sign_in_succeeds_(sign_in_succeeds) {}
 
   void set_event_handler(EventHandler handler) override { handler_ = std::move(handler); }
@@ -31,7 +31,7 @@ class SandboxGameServices final : public platform::GameServicesClient {
 
   engine::EventLoop& loop_;
   Overlay& overlay_;
-  SqliteLeaderboard& board_;
+  Leaderboard& board_;
   bool sign_in_succeeds_;
   bool signed_in_ = false;
   EventHandler handler_;

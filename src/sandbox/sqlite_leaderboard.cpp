@@ -4,15 +4,10 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
-#include <utility>
 
 namespace brightdraw::sandbox {
 
 namespace {
-
-// House players of a new board (made-up handles).
-constexpr std::pair<const char*, std::int64_t> kHousePlayers[] = {
-    {"Lucky Seven", 12500}, {"Full House Fran", 6400}, {"Deuce Bigalow", 2750}, {"Kicker", 900}, {"Low Pair", 150}};
 
 // Damage is told from trouble reaching the file: only a damaged file may be set aside.
 [[noreturn]] void fail(sqlite3* db, int result) {
@@ -98,8 +93,12 @@ void SqliteLeaderboard::seed(const std::string& leaderboard) {
   Statement count(db_, "SELECT COUNT(*) FROM scores WHERE leaderboard = ?1");
   count.bind(1, leaderboard);
   if (count.step() && count.number(0) > 0) return;
-  for (const auto& [player, score] : kHousePlayers) {
-    Statement(db_, "INSERT OR IGNORE INTO scores VALUES (?1, ?2, ?3)").bind(1, leaderboard).bind(2, player).bind(3, score).step();
+  for (const auto& [player, score] : house_players()) {
+    Statement(db_, "INSERT OR IGNORE INTO scores VALUES (?1, ?2, ?3)")
+        .bind(1, leaderboard)
+        .bind(2, player)
+        .bind(3, score)
+        .step();
   }
 }
 
@@ -125,8 +124,7 @@ std::vector<LeaderboardEntry> SqliteLeaderboard::top(const std::string& leaderbo
   return out;
 }
 
-std::optional<LeaderboardEntry> SqliteLeaderboard::entry_of(const std::string& leaderboard,
-                                                           const std::string& player) {
+std::optional<LeaderboardEntry> SqliteLeaderboard::entry_of(const std::string& leaderboard, const std::string& player) {
   Statement query(db_, kRankedQuery);
   query.bind(1, leaderboard);
   while (query.step()) {

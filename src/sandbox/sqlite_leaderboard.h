@@ -1,5 +1,4 @@
-// The sandbox leaderboard: best scores per player and leaderboard, kept in SQLite in the data
-// directory. A few house players are put on every new board so that a first look is not empty.
+// The sandbox leaderboard kept in SQLite in the data directory.
 #pragma once
 
 #include <cstdint>
@@ -9,38 +8,34 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/leaderboard.h"
+
 struct sqlite3;
 
 namespace brightdraw::sandbox {
 
 inline constexpr const char* kLeaderboardFile = "sandbox_leaderboard.sqlite";
 
-struct LeaderboardEntry {
-  int rank = 0;
-  std::string player;
-  std::int64_t score = 0;
-};
-
 // The file is there but is not a sound database: it can be set aside and a new one made.
 struct DamagedLeaderboard : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class SqliteLeaderboard {
+class SqliteLeaderboard final : public Leaderboard {
  public:
   // Opens (creating if needed) "<data_dir>/sandbox_leaderboard.sqlite"; throws DamagedLeaderboard
   // when the file is not a sound database, std::runtime_error when it cannot be opened or written.
   explicit SqliteLeaderboard(const std::string& data_dir);
   // A board that lives as long as the run.
   [[nodiscard]] static std::unique_ptr<SqliteLeaderboard> in_memory();
-  ~SqliteLeaderboard();
+  ~SqliteLeaderboard() override;
   SqliteLeaderboard(const SqliteLeaderboard&) = delete;
   SqliteLeaderboard& operator=(const SqliteLeaderboard&) = delete;
 
-  // Keeps the player's best: a lower score leaves the board as it was.
-  void submit(const std::string& leaderboard, const std::string& player, std::int64_t score);
-  [[nodiscard]] std::vector<LeaderboardEntry> top(const std::string& leaderboard, int count);
-  [[nodiscard]] std::optional<LeaderboardEntry> entry_of(const std::string& leaderboard, const std::string& player);
+  void submit(const std::string& leaderboard, const std::string& player, std::int64_t score) override;
+  [[nodiscard]] std::vector<LeaderboardEntry> top(const std::string& leaderboard, int count) override;
+  [[nodiscard]] std::optional<LeaderboardEntry> entry_of(const std::string& leaderboard,
+                                                         const std::string& player) override;
 
  private:
   struct InMemory {};

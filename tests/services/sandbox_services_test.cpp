@@ -1,4 +1,4 @@
-// The desktop's stand-in services: sign-in as configured, the SQLite leaderboard in its overlay, and
+// The desktop's stand-in services: sign-in as configured, the leaderboard (in SQLite or a store) in its overlay, and
 // the house advert with its loaded, opened and closed reports, no fill and refusal.
 #include <gtest/gtest.h>
 
@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "app/config.h"
+#include "host/json_file_store.h"
 #include "host/leaderboard_opening.h"
 #include "sandbox/sandbox_game_services.h"
 #include "sandbox/sandbox_interstitials.h"
 #include "sandbox/sqlite_leaderboard.h"
+#include "sandbox/stored_leaderboard.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw::services_testing {
@@ -29,10 +31,38 @@ struct RecordingOverlay final : sandbox::Overlay {
   void show(sandbox::OverlayDialog dialog) override { shown.push_back(std::move(dialog)); }
 };
 
-TEST(SandboxLeaderboard, KeepsEachPlayersBestRankedAndOnTheDisk) {
+// A board opened on a data directory, with what it keeps its scores through.
+struct OpenBoard {
+  std::unique_ptr<platform::StoreFiles> files;
+  std::unique_ptr<sandbox::Leaderboard> board;
+};
+
+struct BoardKind {
+  const char* name;
+  std::function<OpenBoard(const std::string& dir)> open;
+};
+
+const BoardKind kBoardKinds[] = {
+    {"sqlite",
+     [](const std::string& dir) {
+       return OpenBoard{nullptr, std::make_unique<sandbox::SqliteLeaderboard>(dir)};
+     }},
+    {"store",
+     [](const std::string& dir) {
+       OpenBoard open{std::make_unique<host::DirectoryStoreFiles>(dir), nullptr};
+       open.board = std::make_unique<sandbox::StoredLeaderboard>(*open.files);
+       return open;
+     }},
+};
+
+class LeaderboardStore : public ::testing::TestWithParam<BoardKind> {};
+
+TEST_P(LeaderboardStore, KeepsEachPlayersBestRankedAndOnTheDisk) {
   testing::TempDir dir;
   {
-    sandbox::SqliteLeaderboard board(dir.path());
+    const OpenBoard open = GetParam().open(dir.path());
+    sandbox::Leaderboard& board = *open.board;
+    EXPECT_FALSE(board.entry_of("chips", "You"));
     board.submit("chips", "You", 3000);
     board.submit("chips", "You", 1200);  // lower: the best stays
     board.submit("other", "You", 99999);
@@ -41,15 +71,42 @@ TEST(SandboxLeaderboard, KeepsEachPlayersBestRankedAndOnTheDisk) {
     EXPECT_EQ(top[0].rank, 1);
     EXPECT_GE(top[0].score, top[1].score);
     EXPECT_EQ(board.entry_of("chips", "You")->score, 3000);
+    // Equal scores share a rank and stand by name: the house's "Kicker" has 900.
+    board.submit("ties", "Ace", 900);
+    const auto ties = board.top("ties", 10);
+    ASSERT_EQ(ties.size(), 6u);
+    EXPECT_EQ(ties[3].player, "Ace");
+    EXPECT_EQ(ties[4].player, "Kicker");
+    EXPECT_EQ(ties[3].rank, 4);
+    EXPECT_EQ(ties[4].rank, 4);
+    EXPECT_EQ(ties[5].rank, 6);
   }
-  sandbox::SqliteLeaderboard reopened(dir.path());
-  const auto own = reopened.entry_of("chips", "You");
+  const OpenBoard reopened = GetParam().open(dir.path());
+  const auto own = reopened.board->entry_of("chips", "You");
   ASSERT_TRUE(own);
   EXPECT_EQ(own->score, 3000);
   int above = 0;
-  for (const auto& e : reopened.top("chips", 100)) above += e.score > 3000;
+  for (const auto& e : reopened.board->top("chips", 100)) above += e.score > 3000;
   EXPECT_EQ(own->rank, above + 1);
-  EXPECT_FALSE(reopened.entry_of("chips", "Nobody"));
+  EXPECT_EQ(reopened.board->entry_of("other", "You")->score, 99999);
+  EXPECT_FALSE(reopened.board->entry_of("chips", "Nobody"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LeaderboardStore, ::testing::ValuesIn(kBoardKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A store that is not a set of boards is kept aside and the boards start afresh.
+TEST(StoredLeaderboard, AnUnreadableStoreIsSetAsideForAFreshBoard) {
+  testing::TempDir dir;
+  host::DirectoryStoreFiles files(dir.path());
+  for (const char* bytes : {"scores: You 3000\n", "[1, 2]", "{\"chips\": {\"You\": \"lots\"}}"}) {
+    SCOPED_TRACE(bytes);
+    ASSERT_TRUE(files.write(sandbox::kLeaderboardStore, bytes));
+    sandbox::StoredLeaderboard board(files);
+    EXPECT_FALSE(board.entry_of("chips", "You"));
+    EXPECT_EQ(board.top("chips", 10).size(), sandbox::house_players().size());
+    EXPECT_FALSE(files.read(sandbox::kLeaderboardStore)) << "the old store is out of the way";
+  }
 }
 
 // The leaderboard file never stops the game: a damaged one is kept aside and a new board made; one
