@@ -1,7 +1,5 @@
 // Mapping SDL events onto the game's input; keys become the touches a player would make. Only the
 // first finger down is the pointer until it lifts; touches never also arrive as mouse events.
-// Deactivate and activate are sent only on a change, since a minimise brings both "focus lost" and
-// "minimised".
 #include "desktop/input_mapper.h"
 
 #include "desktop/key_taps.h"
@@ -10,34 +8,36 @@ namespace brightdraw::desktop {
 
 void InputMapper::handle(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
       mouse_down_ = true;
-      press(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
+      router_.press(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-      move(window_.to_design(e.motion.x + 0.5, e.motion.y + 0.5));
+      router_.move(window_.to_design(e.motion.x + 0.5, e.motion.y + 0.5));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
       mouse_down_ = false;
-      release(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
+      router_.release(window_.to_design(e.button.x + 0.5, e.button.y + 0.5));
       break;
     case SDL_FINGERDOWN:
       if (finger_ || mouse_down_) break;
       finger_ = e.tfinger.fingerId;
-      press(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
+      router_.press(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
       if (finger_ != e.tfinger.fingerId) break;
-      move(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
+      router_.move(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (finger_ != e.tfinger.fingerId) break;
       finger_.reset();
-      release(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
+      router_.release(window_.fraction_to_design(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_MOUSEWHEEL:
       wheel(e.wheel);
@@ -49,46 +49,34 @@ void InputMapper::handle(const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: deactivate(); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+          router_.deactivate();
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: activate(); break;
-        case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+          router_.activate();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+        default:
+          break;
       }
       break;
     // Android's lifecycle, as SDL reports it.
-    case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
-    case SDL_APP_DIDENTERFOREGROUND: activate(); break;
-    case SDL_APP_TERMINATING: quit_ = true; break;
-    default: break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      router_.deactivate();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      router_.activate();
+      break;
+    case SDL_APP_TERMINATING:
+      quit_ = true;
+      break;
+    default:
+      break;
   }
-}
-
-void InputMapper::press(engine::Point at) {
-  down_at_ = at;
-  overlay_owns_press_ = overlay_.press(at);
-  if (!overlay_owns_press_) game_.input().press(game_.current_stage(), at);
-}
-
-void InputMapper::move(engine::Point at) {
-  down_at_ = at;
-  if (!overlay_owns_press_) game_.input().move(game_.current_stage(), at);
-}
-
-void InputMapper::release(engine::Point at) {
-  down_at_.reset();
-  if (overlay_owns_press_) {
-    overlay_owns_press_ = false;
-    overlay_.release(at);
-    return;
-  }
-  // A dialog that opened during the press takes the release, and the game forgets the press.
-  if (overlay_.showing()) {
-    game_.input().forget_press();
-    return;
-  }
-  game_.input().release(game_.current_stage(), at);
 }
 
 void InputMapper::key(const SDL_KeyboardEvent& k) {
@@ -117,18 +105,6 @@ void InputMapper::wheel(const SDL_MouseWheelEvent& w) {
   const int notches = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -w.y : w.y;
   // A notch away from the player reads on down the text, as on a web page.
   drag_help_text(game_.current_stage(), game_.input(), -2 * notches);
-}
-
-void InputMapper::deactivate() {
-  if (!active_) return;
-  active_ = false;
-  game_.input().on_deactivate.call();
-}
-
-void InputMapper::activate() {
-  if (active_) return;
-  active_ = true;
-  game_.input().on_activate.call();
 }
 
 }  // namespace brightdraw::desktop

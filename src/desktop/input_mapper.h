@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "desktop/window.h"
+#include "frontend/input_router.h"
 #include "frontend/overlay_dialogs.h"
 #include "shell/screen_controller.h"
 
@@ -17,34 +18,27 @@ namespace brightdraw::desktop {
 class InputMapper {
  public:
   InputMapper(app::ScreenController& game, Window& window, frontend::OverlayDialogs& overlay)
-      : game_(game), window_(window), overlay_(overlay) {}
+      : game_(game), window_(window), overlay_(overlay), router_(game, overlay) {}
 
   void handle(const SDL_Event& event);
 
   // The app should end: the window was closed, or a back key that the game left alone.
   [[nodiscard]] bool quit() const { return quit_; }
-  [[nodiscard]] bool active() const { return active_; }
+  [[nodiscard]] bool active() const { return router_.active(); }
   // Where the pointer is held down, if it is (the renderer shows the pressed button).
-  [[nodiscard]] std::optional<engine::Point> pointer_down() const { return down_at_; }
+  [[nodiscard]] std::optional<engine::Point> pointer_down() const { return router_.pointer_down(); }
 
  private:
-  void press(engine::Point at);
-  void move(engine::Point at);
-  void release(engine::Point at);
   void key(const SDL_KeyboardEvent& key);
   void wheel(const SDL_MouseWheelEvent& wheel);
-  void deactivate();
-  void activate();
 
   app::ScreenController& game_;
   Window& window_;
   frontend::OverlayDialogs& overlay_;
+  frontend::InputRouter router_;
   bool quit_ = false;
-  bool active_ = true;
   std::optional<SDL_FingerID> finger_;
   bool mouse_down_ = false;
-  bool overlay_owns_press_ = false;
-  std::optional<engine::Point> down_at_;
 };
 
 }  // namespace brightdraw::desktop
