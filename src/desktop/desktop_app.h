@@ -96,7 +96,7 @@ class DesktopApp {
   std::unique_ptr<DesktopHost> host_;
   frontend::OverlayDialogs overlay_{loop_};
   app::Config config_;
-  DesktopPorts ports_;
+  frontend::OwnedPorts ports_;
   std::unique_ptr<app::ScreenController> game_;
   std::unique_ptr<InputMapper> input_;
   Uint32 wake_event_ = 0;

@@ -11,11 +11,8 @@
 #include "app/config.h"
 #include "app/ports.h"
 #include "engine/event_loop.h"
+#include "frontend/owned_ports.h"
 #include "sandbox/overlay.h"
-
-namespace brightdraw::sandbox {
-class SqliteLeaderboard;
-}
 
 namespace brightdraw::desktop {
 
@@ -33,30 +30,7 @@ struct FrontEndParts {
   platform::WallClock* wall_clock = nullptr;
 };
 
-// Owns the port objects for the run; `ports` points into them.
-struct DesktopPorts {
-  DesktopPorts();
-  DesktopPorts(DesktopPorts&&) noexcept;
-  DesktopPorts& operator=(DesktopPorts&&) noexcept;
-  ~DesktopPorts();
-
-  std::unique_ptr<platform::StoreFiles> store_files;
-  std::unique_ptr<platform::SecureStore> secure_store;
-  std::unique_ptr<platform::Random> random;
-  std::unique_ptr<platform::WallClock> wall_clock;
-  std::unique_ptr<sandbox::SqliteLeaderboard> leaderboard;
-  std::unique_ptr<platform::GameServicesClient> game_services;
-  std::unique_ptr<platform::InterstitialAds> interstitial_ads;
-  std::unique_ptr<platform::Facebook> facebook;
-  std::unique_ptr<platform::RewardedVideo> video;
-  std::unique_ptr<platform::Notifications> notifications;
-  std::unique_ptr<platform::TimeZone> time_zone;
-  std::unique_ptr<platform::Http> http;
-  std::unique_ptr<platform::UrlOpener> url_opener;
-  app::Ports ports;
-};
-
-DesktopPorts assemble_ports(const FrontEndParts& parts);
+frontend::OwnedPorts assemble_ports(const FrontEndParts& parts);
 
 // The data directory: `requested` if given (created if missing), else SDL's per-user directory.
 std::string data_directory(const std::string& requested);

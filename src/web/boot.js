@@ -1,7 +1,7 @@
 // Runs inside game.js before the program starts: the status object the page and the tests read,
 // and /data on IndexedDB, loaded before main() so that it finds the files of earlier visits, and
 // saved when the program asks.
-Module.status = {ready: false, starts: 0, saves: 0, framesStepped: 0, framesDrawn: 0};
+Module.status = {ready: false, saves: 0, framesStepped: 0, framesDrawn: 0};
 
 Module.preRun = [].concat(Module.preRun || [], function loadDataFiles() {
   FS.mkdir('/data');
@@ -13,11 +13,26 @@ Module.preRun = [].concat(Module.preRun || [], function loadDataFiles() {
   });
 });
 
-// Copies /data back to IndexedDB in the background; the copy is of whole files, and
-// Module.status.saves counts the copies finished.
-Module.saveDataFiles = function() {
-  FS.syncfs(false, function(error) {
-    if (error) err('saving /data failed: ' + error);
-    else Module.status.saves += 1;
-  });
-};
+// Copies /data back to IndexedDB in the background, whole files; Module.status.saves counts the
+// copies finished. A change made while a copy runs is copied again once it ends, so the last one
+// always reaches IndexedDB and two copies never run at once.
+(function() {
+  var copying = false;
+  var again = false;
+  Module.saveDataFiles = function() {
+    if (copying) {
+      again = true;
+      return;
+    }
+    copying = true;
+    FS.syncfs(false, function(error) {
+      copying = false;
+      if (error) err('saving /data failed: ' + error);
+      else Module.status.saves += 1;
+      if (again) {
+        again = false;
+        Module.saveDataFiles();
+      }
+    });
+  };
+})();

@@ -2,10 +2,15 @@
 // script and by the browser tests.
 #pragma once
 
+#include "shell/screen_controller.h"
+
 namespace brightdraw::web {
 
-// The program is running; `starts` counts the page's starts in this browser, itself included.
-void report_ready(int starts);
+// The game is running.
+void report_ready();
 void report_frames(int stepped, int drawn);
+// The screen, the saved balance and where each button of the screen is (its centre in design
+// units), after a frame that drew.
+void report_game(app::ScreenController& game);
 
 }  // namespace brightdraw::web

@@ -1,5 +1,5 @@
-// The page in a real browser on a phone-sized screen: it starts, idles without drawing, keeps the
-// design area's shape, and what it keeps in /data is there again after a reload.
+// The page in a real browser on a phone-sized screen: the game starts, idles without drawing, keeps
+// the design area's shape, plays through by touch, and the balance is there again after a reload.
 'use strict';
 const assert = require('node:assert/strict');
 const path = require('node:path');
@@ -42,10 +42,24 @@ async function openPage(context) {
 const waitUntilReady = (page) => page.waitForFunction(() => window.Module?.status?.ready === true);
 const status = (page) => page.evaluate(() => ({...window.Module.status}));
 
-test('starts, and draws once while nothing changes', async (t) => {
+const screenIs = (page, screen) =>
+  page.waitForFunction((screen) => window.Module.status.screen === screen, screen, {timeout: 15000});
+
+// Touches the button `name` of the screen showing, where the canvas shows its centre.
+async function touch(page, name) {
+  await page.waitForFunction((name) => window.Module.status.buttons?.[name], name);
+  const at = (await status(page)).buttons[name];
+  const box = await page.locator('canvas').boundingBox();
+  await page.touchscreen.tap(box.x + (at.x * box.width) / 1280, box.y + (at.y * box.height) / 720);
+}
+
+test('starts, and stops drawing while nothing changes', async (t) => {
   const {page, errors} = await openPage(await newPhone(t));
-  await page.waitForFunction(() => window.Module.status.framesStepped >= 30);
-  assert.equal((await status(page)).framesDrawn, 1);
+  await screenIs(page, 'TitleScreen');
+  await page.waitForTimeout(500);
+  const settled = await status(page);
+  await page.waitForFunction((stepped) => window.Module.status.framesStepped >= stepped + 30, settled.framesStepped);
+  assert.equal((await status(page)).framesDrawn, settled.framesDrawn);
   assert.deepEqual(errors, []);
 });
 
@@ -68,11 +82,33 @@ test('keeps the design area in shape, centred on the screen', async (t) => {
   }
 });
 
-test('a file written to /data is there after a reload', async (t) => {
-  const {page} = await openPage(await newPhone(t));
-  assert.equal((await status(page)).starts, 1);
-  await page.waitForFunction(() => window.Module.status.saves >= 1);
+test('plays through the title, the lobby and a hand by touch, and keeps the balance', async (t) => {
+  const {page, errors} = await openPage(await newPhone(t, {viewport: {width: 844, height: 390}}));
+  await screenIs(page, 'TitleScreen');
+  await touch(page, 'login');
+  await screenIs(page, 'LobbyScreen');
+  // The sign-in greeting goes by itself; the day's bonus wheel opens on the first entry.
+  await page.waitForTimeout(2500);
+  if ((await status(page)).buttons.remove_butn) {
+    await touch(page, 'remove_butn');
+    await page.waitForTimeout(800);
+  }
+  const before = (await status(page)).balance;
+  await touch(page, 'jacks_or_better');
+  await screenIs(page, 'JacksOrBetterTable');
+  await page.waitForTimeout(800);
+  await touch(page, 'deal');
+  await page.waitForTimeout(1500);
+  await touch(page, 'deal');
+  await page.waitForTimeout(2500);
+  await touch(page, 'back_button');
+  await screenIs(page, 'LobbyScreen');
+  const after = (await status(page)).balance;
+  assert.notEqual(after, before, 'a hand was played for chips');
+  await page.waitForFunction(() => window.Module.status.saves >= 2);
   await page.reload();
   await waitUntilReady(page);
-  assert.equal((await status(page)).starts, 2);
+  await page.waitForFunction(() => window.Module.status.balance !== undefined);
+  assert.equal((await status(page)).balance, after);
+  assert.deepEqual(errors, []);
 });

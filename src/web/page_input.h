@@ -1,0 +1,33 @@
+// The page's events in the game's terms: the first finger down (or the mouse) as the one pointer in
+// design coordinates, Escape and the browser's Back as the back key, the tab hidden or shown as
+// deactivate and activate. The first touch or key also starts the sound.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "frontend/input_router.h"
+#include "web/web_sound.h"
+
+namespace brightdraw::web {
+
+class PageInput {
+ public:
+  PageInput(app::ScreenController& game, frontend::InputRouter& router, WebSound& sound)
+      : game_(game), router_(router), sound_(sound) {}
+
+  // `width` x `height`: the canvas's size as SDL measures its window (mouse positions are in it).
+  void handle(const SDL_Event& event, int width, int height);
+
+ private:
+  void back();
+
+  app::ScreenController& game_;
+  frontend::InputRouter& router_;
+  WebSound& sound_;
+  std::optional<SDL_FingerID> finger_;
+  bool mouse_down_ = false;
+};
+
+}  // namespace brightdraw::web

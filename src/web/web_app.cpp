@@ -1,0 +1,106 @@
+#include "web/web_app.h"
+
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frontend/balance_plate.h"
+#include "web/data_files.h"
+#include "web/page_status.h"
+#include "web/web_ports.h"
+
+namespace brightdraw::web {
+
+std::array<std::string, frontend::kFaceCount> shipped_font_files() {
+  return {"/fonts/DejaVuSans.ttf",       "/fonts/DejaVuSans-Bold.ttf", "/fonts/DejaVuSansCondensed-Bold.ttf",
+          "/fonts/DejaVuSerif-Bold.ttf", "/fonts/DejaVuSansMono.ttf",  "/fonts/DejaVuSansMono-Bold.ttf"};
+}
+
+WebApp::Sdl::Sdl() {
+  // One pointer: touches are handled as touches, never also as mouse clicks.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw std::runtime_error(SDL_GetError());
+  if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+  // The canvas follows the size the page gives it, in the screen's own pixels (its device pixel ratio).
+  window = SDL_CreateWindow("Brightdraw", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            static_cast<int>(engine::kDesignWidth), static_cast<int>(engine::kDesignHeight),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (!renderer) throw std::runtime_error(std::string("no canvas renderer: ") + SDL_GetError());
+}
+
+WebApp::Sdl::~Sdl() {
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+}
+
+WebApp::WebApp()
+    : text_(sdl_.renderer, shipped_font_files()),
+      canvas_(sdl_.renderer, text_),
+      art_(sdl_.renderer),
+      renderer_(canvas_, art_, text_) {
+  PageParts parts;
+  parts.loop = &loop_;
+  parts.config = &config_;
+  parts.sound = &sound_;
+  parts.host = &host_;
+  parts.overlay = &overlay_;
+  parts.file_ops = &file_ops_;
+  ports_ = assemble_web_ports(parts);
+  game_ = std::make_unique<app::ScreenController>(loop_, ports_.ports, config_);
+  router_ = std::make_unique<frontend::InputRouter>(*game_, overlay_);
+  input_ = std::make_unique<PageInput>(*game_, *router_, sound_);
+  game_->start();
+}
+
+WebApp::~WebApp() {
+  // The game goes before the ports it holds.
+  game_.reset();
+}
+
+void WebApp::step(engine::Millis now) {
+  ++frames_stepped_;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(sdl_.window, &width, &height);
+  // A resized canvas or a lost WebGL context needs a whole new picture.
+  bool whole = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) text_.clear_textures();
+    if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_RENDER_DEVICE_RESET) {
+      whole = true;
+    }
+    input_->handle(event, width, height);
+  }
+  if (now > loop_.now()) loop_.advance_to(now);
+  loop_.run_posted();
+  loop_.tweens().update();
+  overlay_.update();
+  if (file_ops_.take_changed()) save_data_files();
+
+  art_.begin_frame();
+  text_.begin_frame();
+  int pixels_wide = 0;
+  int pixels_high = 0;
+  SDL_GetRendererOutputSize(sdl_.renderer, &pixels_wide, &pixels_high);
+  canvas_.set_output(pixels_wide, pixels_high);
+  // The dialogs over the stage are drawn while they show and once more as they go.
+  const bool overlay = overlay_.showing();
+  const bool keep = !whole && !overlay && !overlay_shown_;
+  overlay_shown_ = overlay;
+  if (!renderer_.draw(game_->current_stage(), game_->screen(), loop_.now(), router_->pointer_down(), keep)) return;
+  frontend::draw_balance_plate(canvas_, art_, *game_);
+  overlay_.draw(canvas_, art_);
+  SDL_RenderPresent(sdl_.renderer);
+  ++frames_drawn_;
+  report_game(*game_);
+}
+
+}  // namespace brightdraw::web
