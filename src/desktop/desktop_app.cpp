@@ -17,7 +17,6 @@
 #include "desktop/fonts.h"
 #include "desktop/gl_probe.h"
 #include "desktop/sound_library_quiet.h"
-#include "frontend/balance_plate.h"
 
 namespace brightdraw::desktop {
 
@@ -69,6 +68,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
   canvas_ = std::make_unique<frontend::Canvas>(window_->renderer(), *text_);
   art_ = std::make_unique<frontend::ArtCache>(window_->renderer());
   renderer_ = std::make_unique<frontend::StageRenderer>(*canvas_, *art_, *text_);
+  painter_ = std::make_unique<frontend::FramePainter>(
+      frontend::FrameTools{text_.get(), canvas_.get(), art_.get(), renderer_.get(), &overlay_});
   sound_ = std::make_unique<SdlSound>();
   host_ = std::make_unique<DesktopHost>(*window_, options.windowed.has_value());
 
@@ -142,19 +143,8 @@ void DesktopApp::step(engine::Millis now) {
 void DesktopApp::draw() { draw_frame(false); }
 
 bool DesktopApp::draw_frame(bool only_if_changed) {
-  art_->begin_frame();
-  text_->begin_frame();
   const auto [w, h] = window_->output_size();
-  canvas_->set_output(w, h);
-  // The dialogs over the stage are drawn while they show and once more as they go.
-  const bool overlay = overlay_.showing();
-  const bool keep = only_if_changed && !overlay && !overlay_shown_;
-  overlay_shown_ = overlay;
-  if (!renderer_->draw(game_->current_stage(), game_->screen(), loop_.now(), input_->pointer_down(), keep))
-    return false;
-  frontend::draw_balance_plate(*canvas_, *art_, *game_);
-  overlay_.draw(*canvas_, *art_);
-  return true;
+  return painter_->paint(*game_, input_->pointer_down(), loop_.now(), w, h, only_if_changed);
 }
 
 int DesktopApp::run() {

@@ -19,6 +19,7 @@
 #include "engine/event_loop.h"
 #include "frontend/art_cache.h"
 #include "frontend/canvas.h"
+#include "frontend/frame_painter.h"
 #include "frontend/overlay_dialogs.h"
 #include "frontend/stage_renderer.h"
 #include "frontend/text.h"
@@ -92,6 +93,7 @@ class DesktopApp {
   std::unique_ptr<frontend::Canvas> canvas_;
   std::unique_ptr<frontend::ArtCache> art_;
   std::unique_ptr<frontend::StageRenderer> renderer_;
+  std::unique_ptr<frontend::FramePainter> painter_;
   std::unique_ptr<SdlSound> sound_;
   std::unique_ptr<DesktopHost> host_;
   frontend::OverlayDialogs overlay_{loop_};
@@ -100,7 +102,6 @@ class DesktopApp {
   std::unique_ptr<app::ScreenController> game_;
   std::unique_ptr<InputMapper> input_;
   Uint32 wake_event_ = 0;
-  bool overlay_shown_ = false;
   long frames_presented_ = 0;
 };
 

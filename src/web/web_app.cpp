@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "frontend/balance_plate.h"
 #include "web/data_files.h"
 #include "web/page_status.h"
 #include "web/web_ports.h"
@@ -43,7 +42,8 @@ WebApp::WebApp()
     : text_(sdl_.renderer, shipped_font_files()),
       canvas_(sdl_.renderer, text_),
       art_(sdl_.renderer),
-      renderer_(canvas_, art_, text_) {
+      renderer_(canvas_, art_, text_),
+      painter_({&text_, &canvas_, &art_, &renderer_, &overlay_}) {
   PageParts parts;
   parts.loop = &loop_;
   parts.config = &config_;
@@ -85,19 +85,10 @@ void WebApp::step(engine::Millis now) {
   overlay_.update();
   if (file_ops_.take_changed()) save_data_files();
 
-  art_.begin_frame();
-  text_.begin_frame();
   int pixels_wide = 0;
   int pixels_high = 0;
   SDL_GetRendererOutputSize(sdl_.renderer, &pixels_wide, &pixels_high);
-  canvas_.set_output(pixels_wide, pixels_high);
-  // The dialogs over the stage are drawn while they show and once more as they go.
-  const bool overlay = overlay_.showing();
-  const bool keep = !whole && !overlay && !overlay_shown_;
-  overlay_shown_ = overlay;
-  if (!renderer_.draw(game_->current_stage(), game_->screen(), loop_.now(), router_->pointer_down(), keep)) return;
-  frontend::draw_balance_plate(canvas_, art_, *game_);
-  overlay_.draw(canvas_, art_);
+  if (!painter_.paint(*game_, router_->pointer_down(), loop_.now(), pixels_wide, pixels_high, !whole)) return;
   SDL_RenderPresent(sdl_.renderer);
   ++frames_drawn_;
   report_game(*game_);

@@ -10,6 +10,7 @@
 #include "engine/event_loop.h"
 #include "frontend/art_cache.h"
 #include "frontend/canvas.h"
+#include "frontend/frame_painter.h"
 #include "frontend/input_router.h"
 #include "frontend/overlay_dialogs.h"
 #include "frontend/owned_ports.h"
@@ -54,6 +55,7 @@ class WebApp {
   frontend::ArtCache art_;
   frontend::StageRenderer renderer_;
   frontend::OverlayDialogs overlay_{loop_};
+  frontend::FramePainter painter_;
   WebSound sound_;
   PageHost host_;
   SavingFileOps file_ops_;
@@ -62,7 +64,6 @@ class WebApp {
   std::unique_ptr<app::ScreenController> game_;
   std::unique_ptr<frontend::InputRouter> router_;
   std::unique_ptr<PageInput> input_;
-  bool overlay_shown_ = false;
   int frames_stepped_ = 0;
   int frames_drawn_ = 0;
 };
