@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/exit_dialog_names.h"
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
@@ -123,7 +124,8 @@ void star_demo(LookContext& c) {
     c.canvas.image(
         look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); }), star);
   }
-  const TextStyle style = text_style::heading(38, mix(rgb(0xffd75e), rgb(0xffffff), 0.5f + 0.5f * std::sin(t * 6.2831853f)));
+  const TextStyle style =
+      text_style::heading(38, mix(rgb(0xffd75e), rgb(0xffffff), 0.5f + 0.5f * std::sin(t * 6.2831853f)));
   c.canvas.text("BRIGHTDRAW CASINO", heading, style);
 }
 
@@ -151,9 +153,9 @@ void add_shell_looks(LookBook& book) {
   }
   book.add("back_button1", [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 BACK"); });
   book.add("star_demo", star_demo);
-  book.add("you_want", exit_dialog);
-  book.add("yes", [](LookContext& c) { look::button(c, colours::kGreen, "YES"); });
-  book.add("no", [](LookContext& c) { look::button(c, colours::kRed, "NO"); });
+  book.add(app::exit_dialog::kYouWant, exit_dialog);
+  book.add(app::exit_dialog::kYes, [](LookContext& c) { look::button(c, colours::kGreen, "YES"); });
+  book.add(app::exit_dialog::kNo, [](LookContext& c) { look::button(c, colours::kRed, "NO"); });
 }
 
 }  // namespace brightdraw::frontend
