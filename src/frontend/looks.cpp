@@ -1,10 +1,11 @@
 // The look registry and the drawing steps the looks share.
 #include "frontend/looks.h"
-#include "frontend/text_styles.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+
+#include "frontend/text_styles.h"
 
 namespace brightdraw::frontend {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frontend/looks.h"
-#include "table/hint_switch.h"
 #include "frontend/text_styles.h"
+#include "table/hint_switch.h"
 
 namespace brightdraw::frontend {
 

@@ -39,7 +39,9 @@ inline TextStyle raised_caption(float size, Rgba colour = rgb(0xffffff)) {
   return of(Face::CondensedBold, true, size, colour, Align::Centre);
 }
 // Sentences.
-inline TextStyle body(float size, Rgba colour = rgb(0xffffff)) { return of(Face::Sans, false, size, colour, Align::Centre); }
+inline TextStyle body(float size, Rgba colour = rgb(0xffffff)) {
+  return of(Face::Sans, false, size, colour, Align::Centre);
+}
 // Text set in columns (the help text, counters): every character as wide as the next.
 inline TextStyle fixed(Face face, float size, Rgba colour = rgb(0xffffff), Align align = Align::Centre) {
   return of(face, false, size, colour, align);

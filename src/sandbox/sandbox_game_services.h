@@ -4,8 +4,8 @@
 
 #include "engine/event_loop.h"
 #include "platform/game_services_client.h"
-#include "sandbox/overlay.h"
 #include "sandbox/leaderboard.h"
+#include "sandbox/overlay.h"
 
 namespace brightdraw::sandbox {
 
