@@ -36,3 +36,13 @@ Module.preRun = [].concat(Module.preRun || [], function loadDataFiles() {
     });
   };
 })();
+
+// The browser's Back button is the game's back key: the page keeps one history entry of its own
+// in front, so Back lands on it (and the page stays) and is handed to the game.
+Module.postRun = [].concat(Module.postRun || [], function trapBackButton() {
+  history.pushState({brightdraw: true}, '');
+  window.addEventListener('popstate', function() {
+    history.pushState({brightdraw: true}, '');
+    Module._brightdraw_back_key();
+  });
+});

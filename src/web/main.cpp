@@ -16,6 +16,8 @@ struct Page {
   double started_at = emscripten_get_now();
 };
 
+Page* running = nullptr;
+
 void on_animation_frame(void* page_pointer) {
   auto& page = *static_cast<Page*>(page_pointer);
   page.app.step(static_cast<engine::Millis>(emscripten_get_now() - page.started_at));
@@ -27,6 +29,7 @@ void on_animation_frame(void* page_pointer) {
 int main() {
   try {
     static Page page;
+    running = &page;
     web::report_ready();
     // Never returns: the browser calls on_animation_frame before each repaint.
     emscripten_set_main_loop_arg(on_animation_frame, &page, 0, true);
@@ -34,4 +37,9 @@ int main() {
     SDL_Log("the game could not start: %s", e.what());
     return 1;
   }
+}
+
+// The browser's Back button, as boot.js hands it on.
+extern "C" EMSCRIPTEN_KEEPALIVE void brightdraw_back_key() {
+  if (running) running->app.back_key();
 }

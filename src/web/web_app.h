@@ -36,6 +36,8 @@ class WebApp {
 
   // One animation frame at `now`, the page's time in milliseconds since the start.
   void step(engine::Millis now);
+  // The browser's Back button.
+  void back_key() { input_->back(); }
 
   [[nodiscard]] int frames_stepped() const { return frames_stepped_; }
   [[nodiscard]] int frames_drawn() const { return frames_drawn_; }

@@ -82,7 +82,7 @@ test('keeps the design area in shape, centred on the screen', async (t) => {
   }
 });
 
-test('plays through the title, the lobby and a hand by touch, and keeps the balance', async (t) => {
+test('plays through the title, the lobby (Back asks to leave) and a hand by touch, and keeps the balance', async (t) => {
   const {page, errors} = await openPage(await newPhone(t, {viewport: {width: 844, height: 390}}));
   await screenIs(page, 'TitleScreen');
   await touch(page, 'login');
@@ -93,18 +93,27 @@ test('plays through the title, the lobby and a hand by touch, and keeps the bala
     await touch(page, 'remove_butn');
     await page.waitForTimeout(800);
   }
+  // The browser's Back is the game's back key: on the lobby it asks whether to leave.
+  await page.goBack();
+  await page.waitForFunction(() => window.Module.status.buttons.yes);
+  await touch(page, 'no');
+  await page.waitForFunction(() => !window.Module.status.buttons.yes);
+  assert.equal((await status(page)).screen, 'LobbyScreen');
   const before = (await status(page)).balance;
   await touch(page, 'jacks_or_better');
   await screenIs(page, 'JacksOrBetterTable');
   await page.waitForTimeout(800);
-  await touch(page, 'deal');
-  await page.waitForTimeout(1500);
-  await touch(page, 'deal');
-  await page.waitForTimeout(2500);
+  // Hands dealt and drawn until one changes the balance (a pair of jacks only gives the bet back).
+  for (let hand = 0; hand < 8 && (await status(page)).balance === before; ++hand) {
+    await touch(page, 'deal');
+    await page.waitForTimeout(1500);
+    await touch(page, 'deal');
+    await page.waitForTimeout(2500);
+  }
   await touch(page, 'back_button');
   await screenIs(page, 'LobbyScreen');
   const after = (await status(page)).balance;
-  assert.notEqual(after, before, 'a hand was played for chips');
+  assert.notEqual(after, before, 'hands were played for chips');
   await page.waitForFunction(() => window.Module.status.saves >= 2);
   await page.reload();
   await waitUntilReady(page);
