@@ -8,6 +8,7 @@
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
 #include "shell/help_page.h"
+#include "shell/help_page_layout.h"
 #include "shell/help_text.h"
 
 namespace brightdraw::frontend {
@@ -64,7 +65,7 @@ void help_window(LookContext& c) {
                 solid(rgb(0xd9a93a, 0.7f)));
           }),
       frame);
-  const engine::Element* text = c.stage.find("help_1");
+  const engine::Element* text = c.stage.find(app::help::kHelp1);
   if (!text) return;
   const double span = app::kHelpTextTop - app::kHelpTextBottom;
   const float read = static_cast<float>(std::clamp((app::kHelpTextTop - text->y) / span, 0.0, 1.0));
@@ -89,16 +90,16 @@ void help_page(LookContext& c) {
 }  // namespace
 
 void add_help_looks(LookBook& book) {
-  book.add("help_1", help_text);
-  book.add("help_page", help_page);
-  book.add("help_title", [](LookContext& c) {
+  book.add(app::help::kHelp1, help_text);
+  book.add(app::help::kHelpPage, help_page);
+  book.add(app::help::kHelpTitle, [](LookContext& c) {
     const TextStyle style = text_style::heading(c.box.h * 0.7f);
     look::text(c, c.element.text.empty() ? "HELP" : c.element.text, style);
   });
-  book.add("help_mask", help_window);
-  book.add("help_text_anchor", [](LookContext&) {});
-  book.add("close_help", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
-  book.add("help_line", [](LookContext& c) { look::button(c, colours::kBlue, "HELP"); });
+  book.add(app::help::kHelpMask, help_window);
+  book.add(app::help::kHelpTextAnchor, [](LookContext&) {});
+  book.add(app::help::kCloseHelp, [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
+  book.add(app::help::kHelpLine, [](LookContext& c) { look::button(c, colours::kBlue, "HELP"); });
 }
 
 }  // namespace brightdraw::frontend

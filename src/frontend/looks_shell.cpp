@@ -6,6 +6,7 @@
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "shell/screen_layout.h"
 
 namespace brightdraw::frontend {
 
@@ -138,21 +139,21 @@ void exit_dialog(LookContext& c) {
 }  // namespace
 
 void add_shell_looks(LookBook& book) {
-  book.add("splash_art", splash);
-  book.add("title_art", [](LookContext& c) {
+  book.add(app::shell::kSplashArt, splash);
+  book.add(app::shell::kTitleArt, [](LookContext& c) {
     // The title art covers the top; the felt goes on under the sign-in button too.
     LookContext full = c;
     full.box = Box{640, 360, 1280, 720};
     title(full);
   });
-  book.add("login", [](LookContext& c) { look::button(c, colours::kGold, "SIGN IN & PLAY"); });
-  book.add("close_btn", [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
-  book.add("lobby_art", lobby);
+  book.add(app::shell::kLogin, [](LookContext& c) { look::button(c, colours::kGold, "SIGN IN & PLAY"); });
+  book.add(app::shell::kCloseBtn, [](LookContext& c) { look::button(c, colours::kRed, "\u2715", true); });
+  book.add(app::shell::kLobbyArt, lobby);
   for (const MachineLook& m : kMachines) {
     book.add(m.element, [&m](LookContext& c) { machine(c, m); });
   }
-  book.add("back_button1", [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 BACK"); });
-  book.add("star_demo", star_demo);
+  book.add(app::shell::kBackButton1, [](LookContext& c) { look::button(c, colours::kGrey, "\u25C0 BACK"); });
+  book.add(app::shell::kStarDemo, star_demo);
   book.add(app::exit_dialog::kYouWant, exit_dialog);
   book.add(app::exit_dialog::kYes, [](LookContext& c) { look::button(c, colours::kGreen, "YES"); });
   book.add(app::exit_dialog::kNo, [](LookContext& c) { look::button(c, colours::kRed, "NO"); });

@@ -11,6 +11,7 @@
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "shell/sound_switch_layout.h"
 #include "table/table_layout.h"
 
 namespace brightdraw::frontend {
@@ -390,8 +391,8 @@ void add_table_looks(LookBook& book) {
   book.add(table::element::kChipsButton, chips_pull_down);
   book.add(table::element::kFreeChipsBttn, [](LookContext& c) { look::button(c, colours::kGreen, "FREE CHIPS"); });
   book.add(table::element::kBuyFreeChips, [](LookContext& c) { look::button(c, colours::kGold, "CHIPS +"); });
-  book.add("sound_yes", [](LookContext& c) { sound_switch(c, true); });
-  book.add("sound_no", [](LookContext& c) { sound_switch(c, false); });
+  book.add(app::sound_switch::kSoundYes, [](LookContext& c) { sound_switch(c, true); });
+  book.add(app::sound_switch::kSoundNo, [](LookContext& c) { sound_switch(c, false); });
 }
 
 }  // namespace brightdraw::frontend
