@@ -345,8 +345,9 @@ class DealButton {
 
  private:
   static void tag(LookContext& c, const std::string& text, Rgba colour) {
-    const Box tag{640, 474, 620, 38};
-    dark_tag(c, "prompt:hold", tag, 0.78f);
+    // Opaque: it lies over the machine's name on the felt, which would read through a glaze.
+    const Box tag{640, 474, 760, 40};
+    dark_tag(c, "prompt:hold", tag, 1.0f);
     const TextStyle style = text_style::plain(22, colour);
     c.canvas.text(text, tag.inset(6), style);
   }
