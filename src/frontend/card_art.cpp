@@ -216,26 +216,30 @@ void paint_suit(Raster& r, Suit s, Vec2 c, float size, Rgba colour) {
          x0, y0, x1, y1);
 }
 
-void paint_text(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float x, float y, Rgba colour,
-                bool rotate180) {
+// Lays the text's inked part with its top left corner at (x, y), or centred on it.
+void paint_text_at(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float x, float y, Rgba colour,
+                   bool centred, bool rotate180) {
   const TightMask t = tight(text, face, px, s);
   if (t.x1 == 0) return;
   const int w = t.x1 - t.x0;
   const int h = t.y1 - t.y0;
+  if (centred) {
+    x -= static_cast<float>(w) / 2;
+    y -= static_cast<float>(h) / 2;
+  }
   const std::uint8_t* start = t.mask.coverage.data() + t.y0 * t.mask.width + t.x0;
   r.draw_mask(start, w, h, t.mask.width, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
               solid(colour), rotate180);
 }
 
+void paint_text(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float x, float y, Rgba colour,
+                bool rotate180) {
+  paint_text_at(r, text, face, px, s, x, y, colour, /*centred=*/false, rotate180);
+}
+
 void paint_text_centred(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float cx, float cy,
                         Rgba colour) {
-  const TightMask t = tight(text, face, px, s);
-  if (t.x1 == 0) return;
-  const int w = t.x1 - t.x0;
-  const int h = t.y1 - t.y0;
-  const std::uint8_t* start = t.mask.coverage.data() + t.y0 * t.mask.width + t.x0;
-  r.draw_mask(start, w, h, t.mask.width, static_cast<int>(std::lround(cx - static_cast<float>(w) / 2)),
-              static_cast<int>(std::lround(cy - static_cast<float>(h) / 2)), solid(colour));
+  paint_text_at(r, text, face, px, s, cx, cy, colour, /*centred=*/true, /*rotate180=*/false);
 }
 
 void paint_card(Raster& r, TextRenderer& text, int face) {
