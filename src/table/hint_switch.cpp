@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
-#include <thread>
 
 #include "app/game_context.h"
 #include "app/named_handler.h"
@@ -21,8 +20,6 @@ namespace el = element;
 namespace hel = hint_element;
 
 namespace {
-
-int helper_threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
 
 // Payouts with their common factor taken out, and that factor: bets of one to four coins pay in
 // proportion, so they share the best holds and the return, which is worked out once for them.
@@ -42,7 +39,8 @@ namespace handler {
 constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fun", &HintSwitch::toggle_hints};
 }  // namespace handler
 
-HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
+HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors)
+    : game_(game), table_(table), advisors_(advisors) {}
 
 HintSwitch::~HintSwitch() = default;
 
@@ -131,12 +129,7 @@ void HintSwitch::toggle_hints() {
   show_return();
 }
 
-const rules::Advisor& HintSwitch::advisor() {
-  const rules::GameVariant variant = table_.machine().rules.variant;
-  auto& slot = advisors_[static_cast<std::size_t>(variant)];
-  if (!slot) slot = std::make_unique<rules::Advisor>(variant, helper_threads());
-  return *slot;
-}
+const rules::Advisor& HintSwitch::advisor() { return advisors_.of(table_.machine().rules.variant); }
 
 long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
   const rules::GameVariant variant = table_.machine().rules.variant;
@@ -145,7 +138,7 @@ long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
   auto known = returns_.find(key);
   if (known == returns_.end()) {
     // The expected payout in units of the common factor (a "bet" of 1).
-    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, helper_threads());
+    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, advisor_threads());
     known = returns_.emplace(key, result.return_rate).first;
   }
   return known->second * static_cast<long double>(factor) / static_cast<long double>(bet);
