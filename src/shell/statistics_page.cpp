@@ -65,9 +65,10 @@ void StatisticsPage::build_stage(Stages& stages) {
     auto& page = stage.add("", sel::kStatsPage, Point{640, 360}, kPageWidth, 600);
     page.visible = false;
     page.modal = true;  // read and closed before the screen takes touches again
-    stage.add(sel::kStatsPage, sel::kStatsMachine, Point{260, 50}, 420, 70);
-    stage.add(sel::kStatsPage, sel::kStatsPeriod, Point{660, 50}, 300, 70);
-    auto& figures = stage.add(sel::kStatsPage, sel::kStatsFigures, Point{kPageWidth / 2, 330}, 940, 480);
+    // The choices below the page's title, the figures one line each under them.
+    stage.add(sel::kStatsPage, sel::kStatsMachine, Point{300, 110}, 420, 70);
+    stage.add(sel::kStatsPage, sel::kStatsPeriod, Point{700, 110}, 300, 70);
+    auto& figures = stage.add(sel::kStatsPage, sel::kStatsFigures, Point{kPageWidth / 2, 370}, 940, 400);
     figures.ignores_touches = true;
     stage.add(sel::kStatsPage, sel::kCloseStats, Point{kPageWidth - 50, 50}, 70, 70).text = "X";
   }
