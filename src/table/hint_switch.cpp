@@ -9,6 +9,7 @@
 #include "app/game_context.h"
 #include "app/named_handler.h"
 #include "rules/machine_analysis.h"
+#include "table/card_marks.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
 
@@ -49,13 +50,8 @@ void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine)
   Element& button = stage.add("", hel::kHintSwitch, Point{500, 60}, 150, 70, 2);
   button.hold(kHintSwitchOff);
   button.text = "HINT OFF";
-  for (const std::string_view slot : machine.slots) {
-    // In the card's top right corner, clear of its index and of the HELD mark at its foot.
-    Element& mark = stage.add(std::string(slot), hel::hint_marker(slot), Point{150, 30}, 90, 36);
-    mark.ignores_touches = true;
-    mark.visible = false;
-    mark.text = "BEST";
-  }
+  // In the card's top right corner, clear of its index and of the HELD mark at its foot.
+  add_card_marks(stage, machine, hel::hint_marker, Point{150, 30}, 90, "BEST");
   // In the panel's top strip, right of its title, left of the close button and above the rows.
   Element& text = stage.add(el::kPayTableInfo, hel::kPayReturnTxt, Point{760, 30}, 360, 40);
   text.ignores_touches = true;
@@ -80,10 +76,7 @@ void HintSwitch::setup_table() {
 
 void HintSwitch::mark(std::optional<unsigned> held) {
   marked_ = held;
-  const auto& slots = table_.machine().slots;
-  for (std::size_t s = 0; s < slots.size(); ++s) {
-    table_.stage().get(hel::hint_marker(slots[s])).visible = held && ((*held >> s) & 1U) != 0;
-  }
+  show_card_marks(table_.stage(), table_.machine(), hel::hint_marker, held);
 }
 
 void HintSwitch::deal_pressed() {

@@ -7,6 +7,7 @@
 
 #include "app/game_context.h"
 #include "app/named_handler.h"
+#include "table/card_marks.h"
 #include "table/table_screen.h"
 
 namespace brightdraw::table {
@@ -69,13 +70,8 @@ void TrainerSwitch::build_stage(engine::Stage& stage, const MachineTraits& machi
   Element& button = stage.add("", tel::kTrainerSwitch, Point{925, 60}, 170, 70, 2);
   button.hold(kTrainerSwitchOff);
   button.text = "TRAINER OFF";
-  for (const std::string_view slot : machine.slots) {
-    // Above the HELD mark, so that the player's hold and the best one read together.
-    Element& mark = stage.add(std::string(slot), tel::best_marker(slot), Point{100, 222}, 110, 36);
-    mark.ignores_touches = true;
-    mark.visible = false;
-    mark.text = "BEST";
-  }
+  // Above the HELD mark, so that the player's hold and the best one read together.
+  add_card_marks(stage, machine, tel::best_marker, Point{100, 222}, 110, "BEST");
   // Below the cards, which stay in sight with both holds marked; it takes every touch until answered.
   Element& panel = stage.add("", tel::kTrainerPanel, Point{640, 590}, 1040, 250);
   panel.visible = false;
@@ -121,9 +117,7 @@ void TrainerSwitch::show_panel(const trainer::HoldCheck& check) {
   stage.get(tel::kTrainerHeld).text = hold_line("YOUR HOLD", check.chosen);
   stage.get(tel::kTrainerBest).text = hold_line("BEST HOLD", check.best);
   stage.get(tel::kTrainerCost).text = cost_line(check.cost());
-  const auto& slots = table_.machine().slots;
-  for (std::size_t s = 0; s < slots.size(); ++s)
-    stage.get(tel::best_marker(slots[s])).visible = ((check.best.held >> s) & 1U) != 0;
+  show_card_marks(stage, table_.machine(), tel::best_marker, check.best.held);
   stage.get(tel::kTrainerPanel).visible = true;
 }
 
@@ -131,7 +125,7 @@ void TrainerSwitch::close_panel() {
   warned_.reset();
   engine::Stage& stage = table_.stage();
   stage.get(tel::kTrainerPanel).visible = false;
-  for (const std::string_view slot : table_.machine().slots) stage.get(tel::best_marker(slot)).visible = false;
+  show_card_marks(stage, table_.machine(), tel::best_marker, std::nullopt);
 }
 
 void TrainerSwitch::toggle_trainer() {
