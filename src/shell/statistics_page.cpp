@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_context.h"
+#include "app/named_handler.h"
 #include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 
@@ -53,6 +54,15 @@ std::string figures_text(const trainer::Tally& t) {
 
 }  // namespace
 
+// The page's handlers, by their given names.
+namespace handler {
+using Handler = NamedHandler<void (StatisticsPage::*)()>;
+constexpr Handler open_page{"stats_fun", &StatisticsPage::open_page};
+constexpr Handler next_machine{"stats_machine_fun", &StatisticsPage::next_machine};
+constexpr Handler toggle_period{"stats_period_fun", &StatisticsPage::toggle_period};
+constexpr Handler close_page{"close_stats_fun", &StatisticsPage::close_page};
+}  // namespace handler
+
 StatisticsPage::StatisticsPage(GameContext& game)
     : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(table::advisor_threads()) {}
 
@@ -78,13 +88,13 @@ void StatisticsPage::setup_screen() {
   engine::Stage& stage = game_.current_stage();
   stage.get(sel::kStatsPage).visible = false;
   statistics_.reset();
-  stage.get(sel::kStatsButton).on_tap.attach("stats_fun", [this](auto&) { stats_fun(); });
-  stage.get(sel::kStatsMachine).on_tap.attach("stats_machine_fun", [this](auto&) { stats_machine_fun(); });
-  stage.get(sel::kStatsPeriod).on_tap.attach("stats_period_fun", [this](auto&) { stats_period_fun(); });
-  stage.get(sel::kCloseStats).on_tap.attach("close_stats_fun", [this](auto&) { close_stats_fun(); });
+  attach(stage.get(sel::kStatsButton).on_tap, *this, handler::open_page);
+  attach(stage.get(sel::kStatsMachine).on_tap, *this, handler::next_machine);
+  attach(stage.get(sel::kStatsPeriod).on_tap, *this, handler::toggle_period);
+  attach(stage.get(sel::kCloseStats).on_tap, *this, handler::close_page);
 }
 
-void StatisticsPage::stats_fun() {
+void StatisticsPage::open_page() {
   game_.click();
   const std::vector<platform::HandRecord> hands = game_.ports().hand_history->load_all();
   statistics_ = trainer::compute_statistics(hands, run_started_ms_, perfect_play_);
@@ -95,7 +105,7 @@ void StatisticsPage::stats_fun() {
   game_.current_stage().get(sel::kStatsPage).visible = true;
 }
 
-void StatisticsPage::stats_machine_fun() {
+void StatisticsPage::next_machine() {
   game_.click();
   // All machines, then each in turn.
   if (!machine_) {
@@ -108,13 +118,13 @@ void StatisticsPage::stats_machine_fun() {
   show_figures();
 }
 
-void StatisticsPage::stats_period_fun() {
+void StatisticsPage::toggle_period() {
   game_.click();
   all_time_ = !all_time_;
   show_figures();
 }
 
-void StatisticsPage::close_stats_fun() {
+void StatisticsPage::close_page() {
   game_.click();
   game_.current_stage().get(sel::kStatsPage).visible = false;
   statistics_.reset();

@@ -31,10 +31,10 @@ class StatisticsPage final : public Component {
 
   // Set-up of the lobby or a table: the page closed, its buttons attached.
   void setup_screen();
-  void stats_fun();
-  void stats_machine_fun();
-  void stats_period_fun();
-  void close_stats_fun();
+  void open_page();      // `stats_fun`: the history read and its figures worked out
+  void next_machine();   // `stats_machine_fun`: all machines, then each in turn
+  void toggle_period();  // `stats_period_fun`: this run or all time
+  void close_page();     // `close_stats_fun`
 
  private:
   [[nodiscard]] const trainer::Tally& shown_tally() const;
