@@ -96,7 +96,8 @@ void StatisticsPage::setup_screen() {
 
 void StatisticsPage::open_page() {
   game_.click();
-  const std::vector<platform::HandRecord> hands = game_.ports().hand_history->load_all();
+  platform::HandHistory* history = game_.ports().hand_history;
+  const std::vector<platform::HandRecord> hands = history ? history->load_all() : std::vector<platform::HandRecord>{};
   statistics_ = trainer::compute_statistics(hands, run_started_ms_, perfect_play_);
   machine_.reset();
   if (is_table(game_.screen())) machine_ = table::machine_of(game_.screen()).rules.variant;
