@@ -2,31 +2,17 @@
 // ended (the two writes a hand makes), and the statistics page's work for 100,000 hands: loading
 // them all and computing every figure, perfect play already worked out.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
 #include "host/sqlite_hand_history.h"
+#include "scratch_dir.h"
 #include "trainer/statistics.h"
 
 namespace {
 
+using brightdraw::bench::ScratchDir;
 using brightdraw::platform::HandRecord;
-
-// A scratch directory that goes with its contents.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/brightdraw-bench-XXXXXX";
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 HandRecord played_hand(std::int64_t n) {
   HandRecord hand;

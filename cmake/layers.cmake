@@ -33,7 +33,7 @@ function(brightdraw_layer target)
 endfunction()
 
 # The layers every front-end builds, the browser's included: rules, engine, the ports, the game
-# context, the features and the sandbox. The sandbox's leaderboard keeps its board in SQLite; without
+# context, the trainer, the features and the sandbox. The sandbox's leaderboard keeps its board in SQLite; without
 # SQLITE (the browser has none to link) that file is left out.
 function(brightdraw_core_layers)
   cmake_parse_arguments(PARSE_ARGV 0 core "SQLITE" "" "")
@@ -43,7 +43,10 @@ function(brightdraw_core_layers)
   brightdraw_layer(brightdraw_platform FOLDER platform LINKS brightdraw_rules)
   brightdraw_layer(brightdraw_app FOLDER app
     LINKS brightdraw_engine brightdraw_platform brightdraw_rules nlohmann_json::nlohmann_json)
-  foreach(feature table bonus services Txt)
+  # The trainer's checks and the statistics of the hand history; the tables price every draw with it.
+  brightdraw_layer(brightdraw_trainer FOLDER trainer LINKS brightdraw_rules brightdraw_platform)
+  brightdraw_layer(brightdraw_table FOLDER table LINKS brightdraw_app brightdraw_trainer)
+  foreach(feature bonus services Txt)
     brightdraw_layer(brightdraw_${feature} FOLDER ${feature} LINKS brightdraw_app)
   endforeach()
   if(core_SQLITE)

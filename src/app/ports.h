@@ -5,6 +5,7 @@
 #include "platform/app_host.h"
 #include "platform/facebook.h"
 #include "platform/game_services_client.h"
+#include "platform/hand_history.h"
 #include "platform/http.h"
 #include "platform/interstitial_ads.h"
 #include "platform/notifications.h"
@@ -19,7 +20,8 @@
 
 namespace brightdraw::app {
 
-// Filled by name (`ports.random = &my_random;`); every port must be set before the controller is made.
+// Filled by name (`ports.random = &my_random;`); every port but the hand history must be set before the
+// controller is made.
 struct Ports {
   platform::StoreFiles* store_files = nullptr;
   platform::SecureStore* secure_store = nullptr;
@@ -35,6 +37,7 @@ struct Ports {
   platform::TimeZone* time_zone = nullptr;
   platform::Http* http = nullptr;
   platform::UrlOpener* url_opener = nullptr;
+  platform::HandHistory* hand_history = nullptr;  // may stay null: no history is kept (the browser)
 };
 
 }  // namespace brightdraw::app

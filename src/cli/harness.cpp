@@ -66,6 +66,7 @@ void Harness::boot() {
   ports.time_zone = &time_zone_;
   ports.http = http_.get();
   ports.url_opener = &url_opener_;
+  ports.hand_history = &hand_history_;
   ports.facebook = facebook_.get();
   ports.video = video_.get();
   game_ = std::make_unique<app::ScreenController>(*loop_, ports, options_.config);

@@ -16,6 +16,7 @@
 #include "app/config.h"
 #include "cli/fake_facebook.h"
 #include "cli/fake_game_services.h"
+#include "cli/fake_hand_history.h"
 #include "cli/fake_http.h"
 #include "cli/fake_interstitial_ads.h"
 #include "cli/fake_notifications.h"
@@ -91,6 +92,7 @@ class Harness {
   FakeHttp& http() { return *http_; }
   FakeNotifications& notifications() { return notifications_; }
   FakeUrlOpener& url_opener() { return url_opener_; }
+  FakeHandHistory& hand_history() { return hand_history_; }
   FixedOffsetTimeZone& time_zone() { return time_zone_; }
   FakeFacebook& facebook() { return *facebook_; }
   FakeVideo& video() { return *video_; }
@@ -112,6 +114,7 @@ class Harness {
   FixedOffsetTimeZone time_zone_;
   FakeNotifications notifications_;  // the device's scheduler outlives a run
   FakeUrlOpener url_opener_{calls_};
+  FakeHandHistory hand_history_;  // kept across restarts, as the history file is
   // Made anew with each run, since they hold the old run's handlers.
   std::unique_ptr<FakeGameServices> game_services_;
   std::unique_ptr<FakeInterstitialAds> interstitial_ads_;

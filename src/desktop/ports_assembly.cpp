@@ -11,6 +11,7 @@
 #include "host/leaderboard_opening.h"
 #include "host/process_url_opener.h"
 #include "host/secure_store.h"
+#include "host/sqlite_hand_history.h"
 #include "host/system_clock.h"
 #include "host/system_random.h"
 #include "host/system_time_zone.h"
@@ -44,6 +45,7 @@ frontend::OwnedPorts assemble_ports(const FrontEndParts& parts) {
   out.time_zone = std::make_unique<host::SystemTimeZone>();
   out.http = std::make_unique<host::CurlHttp>(loop);
   out.url_opener = std::make_unique<host::ProcessUrlOpener>();
+  out.hand_history = std::make_unique<host::SqliteHandHistory>(parts.data_dir);
 
   out.leaderboard = host::open_sandbox_leaderboard(parts.data_dir);
   frontend::add_sandbox_services(out, loop, *parts.overlay, config);

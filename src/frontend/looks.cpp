@@ -36,6 +36,7 @@ LookBook make_look_book() {
   add_social_looks(book);
   add_services_looks(book);
   add_hint_looks(book);
+  add_trainer_looks(book);
   return book;
 }
 

@@ -64,6 +64,7 @@ void add_bonus_looks(LookBook& book);
 void add_social_looks(LookBook& book);
 void add_services_looks(LookBook& book);
 void add_hint_looks(LookBook& book);
+void add_trainer_looks(LookBook& book);
 
 // Shared drawing steps for the looks.
 namespace look {

@@ -1,10 +1,11 @@
 // Looks of the hint switch on the tables: the switch, the BEST marks on the cards of the best hold
-// and the machine's return in the pay-table panel.
+// (the trainer's marks of the best hold look the same) and the machine's return in the pay-table panel.
 #include <string>
 
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
 #include "table/hint_switch.h"
+#include "table/trainer_switch.h"
 
 namespace brightdraw::frontend {
 
@@ -67,6 +68,7 @@ void add_hint_looks(LookBook& book) {
   for (const char* slot :
        {"card_1", "card_2", "card_3", "card_4", "card_5", "card_11", "card_12", "card_13", "card_14", "card_15"}) {
     book.add(table::hint_element::hint_marker(slot), best_mark);
+    book.add(table::trainer_element::best_marker(slot), best_mark);
   }
   book.add(std::string(table::hint_element::kPayReturnTxt), return_line);
 }

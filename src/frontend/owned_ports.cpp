@@ -40,6 +40,7 @@ void link_ports(OwnedPorts& out, const OwnPorts& own) {
   p.time_zone = out.time_zone.get();
   p.http = out.http.get();
   p.url_opener = out.url_opener.get();
+  p.hand_history = out.hand_history.get();
 }
 
 }  // namespace brightdraw::frontend

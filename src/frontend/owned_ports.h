@@ -31,6 +31,7 @@ struct OwnedPorts {
   std::unique_ptr<platform::TimeZone> time_zone;
   std::unique_ptr<platform::Http> http;
   std::unique_ptr<platform::UrlOpener> url_opener;
+  std::unique_ptr<platform::HandHistory> hand_history;  // none in the browser
   app::Ports ports;  // points into the above
 };
 

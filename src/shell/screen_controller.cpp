@@ -15,6 +15,7 @@
 #include "shell/help_page.h"
 #include "shell/screen_layout.h"
 #include "shell/sound_system.h"
+#include "shell/statistics_page.h"
 #include "table/table_screen.h"
 
 namespace brightdraw::app {
@@ -46,6 +47,7 @@ ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config 
       initial_timer_(timers().handle(kInitialTimer)),
       sound_system_(std::make_unique<SoundSystem>(context())),
       help_page_(std::make_unique<HelpPage>(context())),
+      statistics_page_(std::make_unique<StatisticsPage>(context())),
       table_(std::make_unique<table::TableScreen>(context())),
       free_chips_(std::make_unique<bonus::FreeChipsCountdown>(context())),
       daily_wheel_(std::make_unique<bonus::DailyBonusWheel>(context())),
@@ -65,7 +67,8 @@ ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config 
   // Later elements stand above earlier ones: the help page, opened at will, above every lobby panel.
   for (Component* component : std::initializer_list<Component*>{
            table_.get(), sound_system_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(), video_.get(),
-           game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get(), help_page_.get()}) {
+           game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get(), help_page_.get(),
+           statistics_page_.get()}) {
     component->build_stage(stages());
   }
   for (Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
@@ -217,6 +220,7 @@ void ScreenController::lobby_setup() {
   daily_wheel_->create_lobby_timer();
   daily_wheel_->setup_lobby();
   help_page_->setup_lobby();
+  statistics_page_->setup_screen();
   reminders_->reschedule_reminders();
 }
 
@@ -270,6 +274,7 @@ void ScreenController::table_setup(Screen s) {
   use_single_touch_points();
   reminders_->reschedule_reminders();  // 30
   table_->setup_hints();
+  statistics_page_->setup_screen();
 }
 
 void ScreenController::leave_table_for_lobby() {
@@ -288,7 +293,8 @@ nlohmann::json ScreenController::dump_fields() const {
   wallet().dump(fields);
   for (const Component* component : std::initializer_list<const Component*>{
            table_.get(), sound_system_.get(), help_page_.get(), free_chips_.get(), daily_wheel_.get(), facebook_.get(),
-           video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get()}) {
+           video_.get(), game_services_.get(), interstitials_.get(), reminders_.get(), rate_prompt_.get(),
+           statistics_page_.get()}) {
     component->dump(fields);
   }
   fields["single_touch_points"] = single_touch_points();

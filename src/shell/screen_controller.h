@@ -28,6 +28,7 @@ namespace brightdraw::app {
 
 class SoundSystem;
 class HelpPage;
+class StatisticsPage;
 
 inline constexpr const char* kInitialTimer = "tim_initial";
 
@@ -115,6 +116,7 @@ class ScreenController final : private GameContext, private ScreenFlowLink {
 
   std::unique_ptr<SoundSystem> sound_system_;
   std::unique_ptr<HelpPage> help_page_;
+  std::unique_ptr<StatisticsPage> statistics_page_;
   std::unique_ptr<table::TableScreen> table_;
   std::unique_ptr<bonus::FreeChipsCountdown> free_chips_;
   std::unique_ptr<bonus::DailyBonusWheel> daily_wheel_;

@@ -94,7 +94,7 @@ void TableScreen::press_deal() {
     arm_deal(false);
     arm_bet_buttons(false);
     restart_hand_timer(turn_timer_, handlers().turn_hand_face_down);
-  } else {
+  } else if (hand_.count == 0 || trainer_.lets_draw(recorder_.draw_pressed(*machine_, hand_))) {
     deal_hand();
   }
   run.deal_want = 0;

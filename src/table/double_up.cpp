@@ -166,6 +166,7 @@ void DoubleUp::call_big_or_small(bool small) {
   stage.get(el::kSmall).visible = false;
   arm_calls(false);
   double_up_var = 1;
+  table_.recorder().double_up_called();
   select_small_big = small ? 0 : 1;
   game_.tweens().to(stage.get(el::kShufflingCard), TweenProperty::Scale, Point{0.3, 1}, kFlip,
                     [this] { widen_called_card(); });
@@ -193,6 +194,7 @@ void DoubleUp::turn_called_card() {
     stage.get(el::kCollectTxt).text = "0";
     stage.get(el::kWinningText).text = "0";
     select_small_fail = 0;
+    table_.recorder().double_up_lost();
     game_.run.winning_earned -= hand.scr_tmp;
     game_.wallet().add_to_pending(-hand.scr_tmp);
     table_.show_winning_earned();
@@ -229,6 +231,7 @@ void DoubleUp::collect_winnings() {
   stage.get(el::kSmall).visible = false;
   arm_calls(false);
   stop_and_disarm_game_timers();
+  table_.recorder().double_up_collected(double_win_var);
   if (double_up_var == 1) {
     double_win_var -= hand.scr_tmp;
     game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, double_win_var);

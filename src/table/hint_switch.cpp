@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
-#include <thread>
 
 #include "app/game_context.h"
 #include "app/named_handler.h"
 #include "rules/machine_analysis.h"
+#include "table/card_marks.h"
 #include "table/table_layout.h"
 #include "table/table_screen.h"
 
@@ -21,8 +21,6 @@ namespace el = element;
 namespace hel = hint_element;
 
 namespace {
-
-int helper_threads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 4U)); }
 
 // Payouts with their common factor taken out, and that factor: bets of one to four coins pay in
 // proportion, so they share the best holds and the return, which is worked out once for them.
@@ -42,7 +40,8 @@ namespace handler {
 constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fun", &HintSwitch::toggle_hints};
 }  // namespace handler
 
-HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table) : game_(game), table_(table) {}
+HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors)
+    : game_(game), table_(table), advisors_(advisors) {}
 
 HintSwitch::~HintSwitch() = default;
 
@@ -51,13 +50,8 @@ void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine)
   Element& button = stage.add("", hel::kHintSwitch, Point{500, 60}, 150, 70, 2);
   button.hold(kHintSwitchOff);
   button.text = "HINT OFF";
-  for (const std::string_view slot : machine.slots) {
-    // In the card's top right corner, clear of its index and of the HELD mark at its foot.
-    Element& mark = stage.add(std::string(slot), hel::hint_marker(slot), Point{150, 30}, 90, 36);
-    mark.ignores_touches = true;
-    mark.visible = false;
-    mark.text = "BEST";
-  }
+  // In the card's top right corner, clear of its index and of the HELD mark at its foot.
+  add_card_marks(stage, machine, hel::hint_marker, Point{150, 30}, 90, "BEST");
   // In the panel's top strip, right of its title, left of the close button and above the rows.
   Element& text = stage.add(el::kPayTableInfo, hel::kPayReturnTxt, Point{760, 30}, 360, 40);
   text.ignores_touches = true;
@@ -82,10 +76,7 @@ void HintSwitch::setup_table() {
 
 void HintSwitch::mark(std::optional<unsigned> held) {
   marked_ = held;
-  const auto& slots = table_.machine().slots;
-  for (std::size_t s = 0; s < slots.size(); ++s) {
-    table_.stage().get(hel::hint_marker(slots[s])).visible = held && ((*held >> s) & 1U) != 0;
-  }
+  show_card_marks(table_.stage(), table_.machine(), hel::hint_marker, held);
 }
 
 void HintSwitch::deal_pressed() {
@@ -131,12 +122,7 @@ void HintSwitch::toggle_hints() {
   show_return();
 }
 
-const rules::Advisor& HintSwitch::advisor() {
-  const rules::GameVariant variant = table_.machine().rules.variant;
-  auto& slot = advisors_[static_cast<std::size_t>(variant)];
-  if (!slot) slot = std::make_unique<rules::Advisor>(variant, helper_threads());
-  return *slot;
-}
+const rules::Advisor& HintSwitch::advisor() { return advisors_.of(table_.machine().rules.variant); }
 
 long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
   const rules::GameVariant variant = table_.machine().rules.variant;
@@ -145,7 +131,7 @@ long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
   auto known = returns_.find(key);
   if (known == returns_.end()) {
     // The expected payout in units of the common factor (a "bet" of 1).
-    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, helper_threads());
+    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, advisor_threads());
     known = returns_.emplace(key, result.return_rate).first;
   }
   return known->second * static_cast<long double>(factor) / static_cast<long double>(bet);

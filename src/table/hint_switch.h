@@ -5,7 +5,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include <utility>
 
 #include "rules/advisor.h"
+#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 
 namespace brightdraw::app {
@@ -39,7 +39,7 @@ inline constexpr int kHintSwitchOn = 2;
 
 class HintSwitch {
  public:
-  HintSwitch(app::GameContext& game, TableScreen& table);
+  HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors);
   ~HintSwitch();
   HintSwitch(const HintSwitch&) = delete;
   HintSwitch& operator=(const HintSwitch&) = delete;
@@ -71,8 +71,8 @@ class HintSwitch {
   TableScreen& table_;
   bool dealt_showing_ = false;      // the dealt cards face up, the draw not yet pressed
   std::optional<unsigned> marked_;  // the hold marked, bit s for slot s
-  // Built at first use, per machine: the draw tables and the returns already worked out.
-  std::array<std::unique_ptr<rules::Advisor>, 3> advisors_;
+  MachineAdvisors& advisors_;
+  // The returns already worked out.
   std::map<std::pair<rules::GameVariant, rules::Payouts>, long double> returns_;
 };
 

@@ -40,6 +40,7 @@ void TableScreen::settle() {
     ++game_.run.win_number;
     take_win();
   }
+  recorder_.hand_settled(hand_);
   stage_->get(el::kDeal).visible = true;
   game_.run.deal_want = 1;
   game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);

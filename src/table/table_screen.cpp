@@ -36,6 +36,7 @@ void TableScreen::build_stage(app::Stages& stages) {
     install_animation_scripts(stage);
     level_bar_.install(stage.get(el::kLevelBar));
     HintSwitch::build_stage(stage, machine);
+    TrainerSwitch::build_stage(stage, machine);
   }
 }
 
@@ -46,7 +47,9 @@ TableScreen::TableScreen(app::GameContext& game)
       turn_timer_(game.timers().handle(timer::kTimRot)),
       draw_timer_(game.timers().handle(timer::kTimRot2)),
       double_up_(game, *this),
-      hints_(game, *this) {
+      hints_(game, *this, advisors_),
+      recorder_(game, advisors_),
+      trainer_(game, *this, recorder_) {
   game.wallet().on_table_credit = [this](std::int64_t score1) {
     stage_->get(el::kScoreTxt).text = std::to_string(score1);
   };
@@ -116,7 +119,10 @@ void TableScreen::setup_chips_taps() {
   app::attach(stage_->get(name_of(machine_->background)).on_tap, *this, handler.press_background);
 }
 
-void TableScreen::setup_hints() { hints_.setup_table(); }
+void TableScreen::setup_hints() {
+  hints_.setup_table();
+  trainer_.setup_table();
+}
 
 void TableScreen::create_hand_timers() {
   for (const engine::TimerSpec& spec : timer::kHandTimers) game_.timers().create(spec);
@@ -227,6 +233,7 @@ void TableScreen::dump(nlohmann::json& fields) const {
   hand_.dump(fields);
   double_up_.dump(fields);
   hints_.dump(fields);
+  trainer_.dump(fields);
   for (const MachineTraits& machine : all_machines()) {
     nlohmann::json multipliers = nlohmann::json::array();
     for (const rules::PayRow& row : machine.rules.pay_table) multipliers.push_back(row.multiplier);

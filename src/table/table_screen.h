@@ -12,10 +12,13 @@
 #include "app/screen.h"
 #include "engine/timer.h"
 #include "table/double_up.h"
+#include "table/hand_recorder.h"
 #include "table/hand_state.h"
 #include "table/hint_switch.h"
 #include "table/level_bar.h"
+#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
+#include "table/trainer_switch.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -82,6 +85,7 @@ class TableScreen final : public app::Component, public app::TableLink {
   engine::Stage& stage() { return *stage_; }
   [[nodiscard]] const MachineTraits& machine() const { return *machine_; }
   DoubleUp& double_up() { return double_up_; }
+  HandRecorder& recorder() { return recorder_; }
   void show_winning_earned();
 
  private:
@@ -128,7 +132,10 @@ class TableScreen final : public app::Component, public app::TableLink {
   HandState hand_;
   LevelBar level_bar_;
   DoubleUp double_up_;
+  MachineAdvisors advisors_;
   HintSwitch hints_;  // optional strategy hint, off by default
+  HandRecorder recorder_;
+  TrainerSwitch trainer_;  // optional warning before a costly draw, off by default
 };
 
 }  // namespace brightdraw::table

@@ -1,0 +1,166 @@
+// The statistics page's layout, its choices and its figures as text.
+#include "shell/statistics_page.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "app/game_context.h"
+#include "app/named_handler.h"
+#include "table/machine_advisors.h"
+#include "table/machine_traits.h"
+
+namespace brightdraw::app {
+
+using engine::Point;
+namespace sel = stats_element;
+
+namespace {
+
+constexpr double kPageWidth = 1000;
+
+std::string percent(double rate) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f%%", rate * 100);
+  return text.data();
+}
+
+std::string coins(double chips) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", chips);
+  return text.data();
+}
+
+std::string hand_name(const platform::HandRecord& hand) {
+  if (hand.hand_index == 0) return "NO WIN";
+  return std::string(rules::machine_rules(hand.machine).pay_table[static_cast<std::size_t>(hand.hand_index - 1)].name);
+}
+
+std::string figures_text(const trainer::Tally& t) {
+  std::string text = "HANDS " + std::to_string(t.hands) + "   BET " + std::to_string(t.coins_bet) + "   WON " +
+                     std::to_string(t.coins_won) + "\n";
+  text += "RETURN " + percent(t.actual_return()) + "   YOUR HOLDS " + percent(t.chosen_return()) + "   PERFECT PLAY " +
+          percent(t.perfect_return()) + "\n";
+  text += "MISTAKES " + std::to_string(t.mistakes) + "   COST " + coins(t.mistake_cost) + " COINS";
+  if (t.largest_mistake) {
+    text += "   LARGEST " + coins(t.largest_mistake->best_value - t.largest_mistake->held_value);
+  }
+  text += "\n";
+  if (t.best_hand) text += "BEST HAND " + hand_name(*t.best_hand) + " (" + std::to_string(t.best_hand->payout) + ")\n";
+  text += "DOUBLE-UP CALLS WON " + std::to_string(t.double_up_calls_won) + "   LOST " +
+          std::to_string(t.double_up_calls_lost);
+  return text;
+}
+
+}  // namespace
+
+// The page's handlers, by their given names.
+namespace handler {
+using Handler = NamedHandler<void (StatisticsPage::*)()>;
+constexpr Handler open_page{"stats_fun", &StatisticsPage::open_page};
+constexpr Handler next_machine{"stats_machine_fun", &StatisticsPage::next_machine};
+constexpr Handler toggle_period{"stats_period_fun", &StatisticsPage::toggle_period};
+constexpr Handler close_page{"close_stats_fun", &StatisticsPage::close_page};
+}  // namespace handler
+
+StatisticsPage::StatisticsPage(GameContext& game)
+    : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(table::advisor_threads()) {}
+
+void StatisticsPage::build_stage(Stages& stages) {
+  for (const Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
+    engine::Stage& stage = stages.of(s);
+    // The lobby's foot left of HELP; a table's top right corner.
+    const Point at = s == Screen::Lobby ? Point{1030, 660} : Point{1215, 60};
+    stage.add("", sel::kStatsButton, at, 110, 70).text = "STATS";
+    auto& page = stage.add("", sel::kStatsPage, Point{640, 360}, kPageWidth, 600);
+    page.visible = false;
+    page.modal = true;  // read and closed before the screen takes touches again
+    // The choices below the page's title, the figures one line each under them.
+    stage.add(sel::kStatsPage, sel::kStatsMachine, Point{300, 110}, 420, 70);
+    stage.add(sel::kStatsPage, sel::kStatsPeriod, Point{700, 110}, 300, 70);
+    auto& figures = stage.add(sel::kStatsPage, sel::kStatsFigures, Point{kPageWidth / 2, 370}, 940, 400);
+    figures.ignores_touches = true;
+    stage.add(sel::kStatsPage, sel::kCloseStats, Point{kPageWidth - 50, 50}, 70, 70).text = "X";
+  }
+}
+
+void StatisticsPage::setup_screen() {
+  engine::Stage& stage = game_.current_stage();
+  stage.get(sel::kStatsPage).visible = false;
+  statistics_.reset();
+  attach(stage.get(sel::kStatsButton).on_tap, *this, handler::open_page);
+  attach(stage.get(sel::kStatsMachine).on_tap, *this, handler::next_machine);
+  attach(stage.get(sel::kStatsPeriod).on_tap, *this, handler::toggle_period);
+  attach(stage.get(sel::kCloseStats).on_tap, *this, handler::close_page);
+}
+
+void StatisticsPage::open_page() {
+  game_.click();
+  platform::HandHistory* history = game_.ports().hand_history;
+  const std::vector<platform::HandRecord> hands = history ? history->load_all() : std::vector<platform::HandRecord>{};
+  statistics_ = trainer::compute_statistics(hands, run_started_ms_, perfect_play_);
+  machine_.reset();
+  if (is_table(game_.screen())) machine_ = table::machine_of(game_.screen()).rules.variant;
+  all_time_ = false;
+  show_figures();
+  game_.current_stage().get(sel::kStatsPage).visible = true;
+}
+
+void StatisticsPage::next_machine() {
+  game_.click();
+  // All machines, then each in turn.
+  if (!machine_) {
+    machine_ = rules::GameVariant{};
+  } else if (static_cast<int>(*machine_) + 1 < trainer::kMachineCount) {
+    machine_ = static_cast<rules::GameVariant>(static_cast<int>(*machine_) + 1);
+  } else {
+    machine_.reset();
+  }
+  show_figures();
+}
+
+void StatisticsPage::toggle_period() {
+  game_.click();
+  all_time_ = !all_time_;
+  show_figures();
+}
+
+void StatisticsPage::close_page() {
+  game_.click();
+  game_.current_stage().get(sel::kStatsPage).visible = false;
+  statistics_.reset();
+}
+
+const trainer::Tally& StatisticsPage::shown_tally() const {
+  const trainer::Tallies& tallies = all_time_ ? statistics_->all_time : statistics_->this_run;
+  return machine_ ? tallies.per_machine[static_cast<std::size_t>(*machine_)] : tallies.overall;
+}
+
+void StatisticsPage::show_figures() {
+  engine::Stage& stage = game_.current_stage();
+  stage.get(sel::kStatsMachine).text =
+      machine_ ? std::string(rules::machine_rules(*machine_).name) : std::string("ALL MACHINES");
+  stage.get(sel::kStatsPeriod).text = all_time_ ? "ALL TIME" : "THIS RUN";
+  stage.get(sel::kStatsFigures).text = figures_text(shown_tally());
+}
+
+void StatisticsPage::dump(nlohmann::json& fields) const {
+  if (!statistics_) return;
+  const trainer::Tally& t = shown_tally();
+  fields["statistics"] = {{"machine", machine_ ? static_cast<int>(*machine_) : -1},
+                          {"all_time", all_time_},
+                          {"hands", t.hands},
+                          {"coins_bet", t.coins_bet},
+                          {"coins_won", t.coins_won},
+                          {"double_up_net", t.double_up_net},
+                          {"actual_return", t.actual_return()},
+                          {"chosen_return", t.chosen_return()},
+                          {"perfect_return", t.perfect_return()},
+                          {"mistakes", t.mistakes},
+                          {"mistake_cost", t.mistake_cost},
+                          {"double_up_calls_won", t.double_up_calls_won},
+                          {"double_up_calls_lost", t.double_up_calls_lost},
+                          {"balance", statistics_->balance}};
+}
+
+}  // namespace brightdraw::app

@@ -1,0 +1,50 @@
+// The statistics page, opened from the lobby and from each table: the figures of the hand history
+// for one machine or all, this run or all time. Nothing is read or worked out until it opens.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/component.h"
+#include "rules/machine_rules.h"
+#include "trainer/perfect_play.h"
+#include "trainer/statistics.h"
+
+namespace brightdraw::app {
+
+namespace stats_element {
+inline constexpr const char* kStatsButton = "stats_button";
+inline constexpr const char* kStatsPage = "stats_page";
+inline constexpr const char* kStatsMachine = "stats_machine";  // tap: the next machine, or all
+inline constexpr const char* kStatsPeriod = "stats_period";    // tap: this run or all time
+inline constexpr const char* kStatsFigures = "stats_figures";
+inline constexpr const char* kCloseStats = "close_stats";
+}  // namespace stats_element
+
+class StatisticsPage final : public Component {
+ public:
+  explicit StatisticsPage(GameContext& game);
+
+  void build_stage(Stages& stages) override;
+  // Only while the page is open: the choice and the figures shown.
+  void dump(nlohmann::json& fields) const override;
+
+  // Set-up of the lobby or a table: the page closed, its buttons attached.
+  void setup_screen();
+  void open_page();      // `stats_fun`: the history read and its figures worked out
+  void next_machine();   // `stats_machine_fun`: all machines, then each in turn
+  void toggle_period();  // `stats_period_fun`: this run or all time
+  void close_page();     // `close_stats_fun`
+
+ private:
+  [[nodiscard]] const trainer::Tally& shown_tally() const;
+  void show_figures();
+
+  std::int64_t run_started_ms_;
+  trainer::AnalysedPerfectPlay perfect_play_;
+  std::optional<trainer::Statistics> statistics_;  // worked out when the page opens
+  std::optional<rules::GameVariant> machine_;      // nullopt: all machines
+  bool all_time_ = false;
+};
+
+}  // namespace brightdraw::app
