@@ -69,8 +69,8 @@ StatisticsPage::StatisticsPage(GameContext& game)
 void StatisticsPage::build_stage(Stages& stages) {
   for (const Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(s);
-    // The lobby's foot left of HELP; a table's top right corner.
-    const Point at = s == Screen::Lobby ? Point{1030, 660} : Point{1215, 60};
+    // The lobby's foot left of HELP; on a table the felt right of the level bar (the top bar is full).
+    const Point at = s == Screen::Lobby ? Point{1030, 660} : Point{1170, 500};
     stage.add("", sel::kStatsButton, at, 110, 70).text = "STATS";
     auto& page = stage.add("", sel::kStatsPage, Point{640, 360}, kPageWidth, 600);
     page.visible = false;
