@@ -17,7 +17,7 @@ using Millis = std::int64_t;
 class TimerRegistry;
 
 // A timer as a set-up makes it afresh.
-struct TimerSpec {
+struct TimerDefinition {
   const char* name;
   Millis delay;
   int repeat;
@@ -83,7 +83,9 @@ class TimerRegistry {
 
   // Creates the timer afresh: a timer of the same name is stopped and dropped with its handlers.
   Timer& create(const std::string& name, Millis delay, int repeat);
-  Timer& create(const TimerSpec& spec) { return create(spec.name, spec.delay, spec.repeat); }
+  Timer& create(const TimerDefinition& definition) {
+    return create(definition.name, definition.delay, definition.repeat);
+  }
   [[nodiscard]] Timer* find(const std::string& name);
   [[nodiscard]] Timer& get(const std::string& name);  // throws std::out_of_range when absent
   // The handle of the name, valid for the registry's life, whether or not the timer exists yet.

@@ -46,7 +46,7 @@ DoubleUp::DoubleUp(app::GameContext& game, TableScreen& table)
       shuffle_timer_(game.timers().handle(timer::kTimRotShufflCard)) {}
 
 void DoubleUp::create_timers() {
-  for (const engine::TimerSpec& spec : timer::kDoubleUpTimers) game_.timers().create(spec);
+  for (const engine::TimerDefinition& definition : timer::kDoubleUpTimers) game_.timers().create(definition);
 }
 
 void DoubleUp::reset_state() {

@@ -69,9 +69,9 @@ inline constexpr const char* kTimBigNothing = "tim_big_nothing";
 inline constexpr const char* kTimBigNothingReset = "tim_big_nothing_reset";
 inline constexpr const char* kTimRotShufflCard = "tim_rot_shuffl_card";
 
-inline constexpr engine::TimerSpec kHandTimers[] = {
+inline constexpr engine::TimerDefinition kHandTimers[] = {
     {kDealTime1, 250, 1}, {kResetTimer, 300, 1}, {kTimRot, 1, 1}, {kTimRot2, 250, 1}};
-inline constexpr engine::TimerSpec kDoubleUpTimers[] = {
+inline constexpr engine::TimerDefinition kDoubleUpTimers[] = {
     {kTimCollect, 1500, 1}, {kTimBigNothing, 1200, 1}, {kTimBigNothingReset, 3000, 1}, {kTimRotShufflCard, 250, 1}};
 }  // namespace timer
 

@@ -125,7 +125,7 @@ void TableScreen::setup_hints() {
 }
 
 void TableScreen::create_hand_timers() {
-  for (const engine::TimerSpec& spec : timer::kHandTimers) game_.timers().create(spec);
+  for (const engine::TimerDefinition& definition : timer::kHandTimers) game_.timers().create(definition);
   double_up_.create_timers();
 }
 
