@@ -155,6 +155,7 @@ void RankedHoldsPanel::close() {
 
 void RankedHoldsPanel::press_list(const PointerEvent& event) {
   engine::Stage& stage = table_.stage();
+  pressed_at_.reset();
   if (!stage.get(hel::kHoldsMask).contains(event.at)) return;  // where the list is masked away
   pressed_at_ = event.at;
   list_y_at_press_ = stage.get(hel::kHoldsList).y;
@@ -166,9 +167,9 @@ void RankedHoldsPanel::drag_list(const PointerEvent& event) {
   // One step per move, towards the side of the press point the pointer is on: a finger dragging up
   // reads on down the list. The end is tested before the step, as for the help text.
   Element& list = table_.stage().get(hel::kHoldsList);
-  if (event.at.y >= pressed_at_.y && list.y < kListTop) {
+  if (event.at.y >= pressed_at_->y && list.y < kListTop) {
     list.y += kHoldsDragStep;
-  } else if (event.at.y < pressed_at_.y && list.y > kListEnd) {
+  } else if (event.at.y < pressed_at_->y && list.y > kListEnd) {
     list.y -= kHoldsDragStep;
   }
 }
@@ -182,9 +183,10 @@ void RankedHoldsPanel::release_list(const PointerEvent&) {
 void RankedHoldsPanel::pick_row(const PointerEvent& event) {
   engine::Stage& stage = table_.stage();
   const Element& list = stage.get(hel::kHoldsList);
-  const bool still = list.y == list_y_at_press_ && std::abs(event.at.y - pressed_at_.y) <= kTapSlack &&
-                     std::abs(event.at.x - pressed_at_.x) <= kTapSlack;
-  if (!shown_ || !still || !stage.get(hel::kHoldsMask).contains(event.at)) return;
+  if (!shown_ || !pressed_at_ || !stage.get(hel::kHoldsMask).contains(event.at)) return;
+  const bool still = list.y == list_y_at_press_ && std::abs(event.at.y - pressed_at_->y) <= kTapSlack &&
+                     std::abs(event.at.x - pressed_at_->x) <= kTapSlack;
+  if (!still) return;
   const double from_top = event.at.y - (list.absolute_centre().y - kListHeight / 2);
   const auto n = static_cast<std::size_t>(std::floor(from_top / kHoldRowHeight));
   if (n >= shown_->ranked.size()) return;

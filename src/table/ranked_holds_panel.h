@@ -76,7 +76,7 @@ class RankedHoldsPanel {
   MachineAdvisors& advisors_;
   bool dealt_showing_ = false;
   std::optional<trainer::HoldCheck> shown_;  // the deal's holds while the list shows
-  engine::Point pressed_at_{};
+  std::optional<engine::Point> pressed_at_;  // a press on the list inside its window
   double list_y_at_press_ = 0;
 };
 
