@@ -115,6 +115,19 @@ TEST_F(RankedHoldsTest, DraggingReachesTheLastRowAndStopsThere) {
   EXPECT_EQ(rows_in_window(), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+TEST_F(RankedHoldsTest, TheLastRowScrolledIntoSightCanBeTapped) {
+  deal_jacks(true);
+  h.tap(hel::kHoldsButton);
+  drag(200, true);
+  const std::string last = row_hold(32);
+  ASSERT_NE(last, "-----") << "the test needs a row that holds cards";
+  h.tap(hel::row(32));
+  EXPECT_FALSE(showing(hel::kHoldsPanel));
+  std::vector<bool> held;
+  for (char c : last) held.push_back(c == 'H');
+  EXPECT_EQ(field("hold"), json(held));
+}
+
 TEST_F(RankedHoldsTest, ThePlayersHoldIsHighlighted) {
   deal_jacks(true);
   hold({2});
