@@ -12,6 +12,11 @@ void GameContext::close_chips_pull_down() {
   if (table_showing()) links.table->close_chips_pull_down();
 }
 
+KeyValueStore& GameContext::settings() {
+  if (!settings_) settings_ = std::make_unique<KeyValueStore>(*ports_.store_files, kSettingsStore);
+  return *settings_;
+}
+
 void GameContext::show(Screen s) {
   screen_ = s;
   loop_.set_animated_stage(&stages_.of(s));

@@ -20,6 +20,8 @@
 namespace brightdraw::app {
 
 inline constexpr const char* kProfileStore = "brindlecove1111";
+// The game's own options (the trainer, the deck's colours), kept apart from the profile.
+inline constexpr const char* kSettingsStore = "settings";
 
 class GameContext {
  public:
@@ -40,6 +42,8 @@ class GameContext {
   // The profile store, opened afresh by every splash.
   KeyValueStore& profile() { return *profile_; }
   [[nodiscard]] bool profile_open() const { return profile_ != nullptr; }
+  // The settings store, opened at first use; a damaged one starts empty and the defaults apply.
+  KeyValueStore& settings();
   Wallet& wallet() { return wallet_; }
   [[nodiscard]] const Wallet& wallet() const { return wallet_; }
 
@@ -72,6 +76,7 @@ class GameContext {
   SoundBoard sounds_;
   Screen screen_ = Screen::Splash;
   std::unique_ptr<KeyValueStore> profile_;
+  std::unique_ptr<KeyValueStore> settings_;
   Wallet wallet_;
   bool single_touch_points_ = false;
 };

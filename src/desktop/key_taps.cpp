@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "table/table_layout.h"
 
@@ -26,6 +28,7 @@ std::vector<std::string> closers(const engine::Stage& stage) {
   if (shown(stage, "help_page")) out.emplace_back("close_help");
   if (shown(stage, "get_freechips_page")) out.emplace_back("get_freechips_close");
   if (shown(stage, "spin_page")) out.emplace_back("remove_butn");
+  if (shown(stage, "ranked_holds")) out.emplace_back("ranked_holds_close");
   // The chips pull-down, out of its resting place, closes with a touch on the felt.
   if (const engine::Element* pull_down = stage.find(table::element::kChipsButton);
       pull_down && pull_down->y != table::kPullDownClosed.y) {
@@ -119,11 +122,18 @@ int scroll_steps_for_key(SDL_Keycode code) {
 }
 
 bool drag_help_text(engine::Stage& stage, engine::Input& input, int steps) {
-  const engine::Element* text = stage.find("help_1");
-  const engine::Element* window = stage.find("help_mask");
-  if (!text || !window || !window->shown() || steps == 0) return false;
-  const engine::Point at = window->absolute_centre();
-  if (stage.hit_test(at) != text) return false;
+  // The lists dragged in steps, each with the window it is seen through: the help text and the
+  // trainer's list of holds.
+  static const std::pair<const char*, const char*> kScrolled[] = {{"help_1", "help_mask"},
+                                                                  {"ranked_holds_list", "ranked_holds_mask"}};
+  const auto reachable = [&](const std::pair<const char*, const char*>& scrolled) {
+    const engine::Element* list = stage.find(scrolled.first);
+    const engine::Element* window = stage.find(scrolled.second);
+    return list && window && window->shown() && stage.hit_test(window->absolute_centre()) == list;
+  };
+  const auto* scrolled = std::find_if(std::begin(kScrolled), std::end(kScrolled), reachable);
+  if (scrolled == std::end(kScrolled) || steps == 0) return false;
+  const engine::Point at = stage.get(scrolled->second).absolute_centre();
   // The scroller steps once per move, towards the side of the press point the finger is on: a
   // finger dragging up reads on down the text.
   const double towards = steps > 0 ? -1 : 1;

@@ -27,7 +27,8 @@ bool tap_first(engine::Stage& stage, engine::Input& input, const std::vector<std
 
 // Help-text steps for a key or a wheel notch: positive reads on down the text, 0 for other keys.
 int scroll_steps_for_key(SDL_Keycode code);
-// Drags the help text by `steps` steps, as a finger would, if the text shows and can be reached.
+// Drags the help text, or the trainer's list of holds, by `steps` steps, as a finger would, if it
+// shows and can be reached.
 bool drag_help_text(engine::Stage& stage, engine::Input& input, int steps);
 
 }  // namespace brightdraw::desktop

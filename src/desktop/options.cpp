@@ -38,7 +38,7 @@ std::string usage() {
          "  --seed N        a fixed random seed\n"
          "keys: 1-5 hold, Space/Enter deal and draw, Up/Down or +/- bet, D double up, S/Left small,\n"
          "      B/Right big, C collect, P pay table, H hint, M sound, Escape close or back, F10 menu,\n"
-         "      F11 full screen; wheel, arrows and PageUp/PageDown scroll the help\n";
+         "      F11 full screen; wheel, arrows and PageUp/PageDown scroll the help and the list of holds\n";
 }
 
 DesktopOptions parse_options(int argc, char** argv) {

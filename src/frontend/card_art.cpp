@@ -188,7 +188,26 @@ std::string rank_label(int code) {
   }
 }
 
-Rgba suit_ink(Suit s) { return is_red(s) ? rgb(0xd2141e) : rgb(0x111418); }
+Rgba suit_ink(Suit s, DeckColours deck) {
+  if (deck == DeckColours::Four && s == Suit::Clubs) return rgb(0x138a36);
+  if (deck == DeckColours::Four && s == Suit::Diamonds) return rgb(0x1658c9);
+  return is_red(s) ? rgb(0xd2141e) : rgb(0x111418);
+}
+
+namespace {
+// The ground of a court card's portrait: a pale wash of the suit's colour.
+Rgba suit_tint(Suit s, DeckColours deck) {
+  if (deck == DeckColours::Four && s == Suit::Clubs) return rgb(0xdff2e4);
+  if (deck == DeckColours::Four && s == Suit::Diamonds) return rgb(0xdfe8fa);
+  return is_red(s) ? rgb(0xfde3e0) : rgb(0xe3e8f2);
+}
+}  // namespace
+
+std::string face_key(const char* kind, int face, DeckColours deck) {
+  std::string key = std::string(kind) + ":" + std::to_string(face);
+  if (deck == DeckColours::Four && face >= 1 && face <= 52) key += ":4c";
+  return key;
+}
 
 float suit_distance(Suit s, Vec2 p, Vec2 c, float size) {
   const Vec2 q = (p - c) * (1.f / size);
@@ -217,8 +236,8 @@ void paint_suit(Raster& r, Suit s, Vec2 c, float size, Rgba colour) {
 }
 
 // Lays the text's inked part with its top left corner at (x, y), or centred on it.
-void paint_text_at(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float x, float y, Rgba colour,
-                   bool centred, bool rotate180) {
+void paint_text_at(Raster& r, TextRenderer& text, Face face, int px, const std::string& s, float x, float y,
+                   Rgba colour, bool centred, bool rotate180) {
   const TightMask t = tight(text, face, px, s);
   if (t.x1 == 0) return;
   const int w = t.x1 - t.x0;
@@ -242,7 +261,7 @@ void paint_text_centred(Raster& r, TextRenderer& text, Face face, int px, const 
   paint_text_at(r, text, face, px, s, cx, cy, colour, /*centred=*/true, /*rotate180=*/false);
 }
 
-void paint_card(Raster& r, TextRenderer& text, int face) {
+void paint_card(Raster& r, TextRenderer& text, int face, DeckColours deck) {
   const float w = static_cast<float>(r.width());
   const float h = static_cast<float>(r.height());
   if (face == kRedBack) return lattice_back(r, text, rgb(0xb3121d), rgb(0xff6b6b), rgb(0x5c060c));
@@ -288,7 +307,7 @@ void paint_card(Raster& r, TextRenderer& text, int face) {
   }
 
   const Suit suit = suit_of(face);
-  const Rgba ink = suit_ink(suit);
+  const Rgba ink = suit_ink(suit, deck);
   card_body(r, rgb(0xffffff), rgb(0xf4f0e6), rgb(0x8c8c8c));
   const std::string rank = rank_label(face);
   const int rank_px = static_cast<int>(h * (rank == "10" ? 0.31f : 0.34f));
@@ -313,7 +332,7 @@ void paint_card(Raster& r, TextRenderer& text, int face) {
       [[nodiscard]] float bottom() const { return cy + h / 2; }
     } const panel{w * 0.615f, h * 0.655f, w * 0.64f, h * 0.6f};
     const Vec2 pc{panel.cx, panel.cy};
-    const Rgba tint = is_red(suit) ? rgb(0xfde3e0) : rgb(0xe3e8f2);
+    const Rgba tint = suit_tint(suit, deck);
     r.fill([&](Vec2 p) { return sdf::round_box(p, pc, {panel.w / 2, panel.h / 2}, w * 0.04f); }, solid(ink));
     r.fill(
         [&](Vec2 p) {

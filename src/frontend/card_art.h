@@ -2,7 +2,8 @@
 // the entry face 58 and the hold marker.
 //
 // Suit of each block of 13 codes: 1-13 spades, 14-26 hearts, 27-39 clubs, 40-52 diamonds, so the
-// blocks alternate black, red, black, red. Backs: 54 blue (Deuces Wild and the double-up card),
+// blocks alternate black, red, black, red; the four-colour deck inks clubs green and diamonds blue, so
+// that no two suits share a colour. Backs: 54 blue (Deuces Wild and the double-up card),
 // 55 red (Jacks or Better), 56 purple (Jokers Wild). Face 58 is the Deuces Wild entry face.
 #pragma once
 
@@ -14,6 +15,7 @@
 namespace brightdraw::frontend {
 
 enum class Suit { Spades, Hearts, Clubs, Diamonds };
+enum class DeckColours { Two, Four };
 
 inline constexpr int kJokerFace = 53;
 inline constexpr int kBlueBack = 54;
@@ -26,14 +28,17 @@ inline constexpr int kDeucesEntryFace = 58;
 // "A", "2" ... "10", "J", "Q", "K" (the rank is code mod 13, the king 0).
 [[nodiscard]] std::string rank_label(int code);
 // The ink of a suit on a white card.
-[[nodiscard]] Rgba suit_ink(Suit s);
+[[nodiscard]] Rgba suit_ink(Suit s, DeckColours deck);
 
 // Signed distance of a suit symbol of height `size` centred at `c`.
 [[nodiscard]] float suit_distance(Suit s, Vec2 p, Vec2 c, float size);
 void paint_suit(Raster& r, Suit s, Vec2 c, float size, Rgba colour);
 
 // Paints face `face` (1 to 58) over the whole raster, a card of 5:7 proportions.
-void paint_card(Raster& r, TextRenderer& text, int face);
+void paint_card(Raster& r, TextRenderer& text, int face, DeckColours deck);
+// The art cache's key of a face in a deck's colours ("card:12", "card:12:4c"); the backs and the
+// joker look the same in both.
+[[nodiscard]] std::string face_key(const char* kind, int face, DeckColours deck);
 // The hold marker: a "HELD" badge, painted over the whole raster.
 void paint_hold_marker(Raster& r, TextRenderer& text);
 

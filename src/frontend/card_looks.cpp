@@ -12,8 +12,8 @@
 namespace brightdraw::frontend {
 
 SDL_Texture* look::card_picture(LookContext& c, int face, float design_w, float design_h) {
-  return look::art_sized(c, "card:" + std::to_string(face), design_w, design_h,
-                         [&](Raster& r) { paint_card(r, c.text, face); });
+  return look::art_sized(c, face_key("card", face, c.deck), design_w, design_h,
+                         [&](Raster& r) { paint_card(r, c.text, face, c.deck); });
 }
 
 namespace {
@@ -35,7 +35,7 @@ struct SlotPicture {
         bottom(std::ceil(std::max(h / 2, kShadowDy + h * kShadowH / 2))) {}
 };
 
-void paint_slot(Raster& r, TextRenderer& text, int face, float w, float h, float s) {
+void paint_slot(Raster& r, TextRenderer& text, int face, DeckColours deck, float w, float h, float s) {
   const SlotPicture at(w, h);
   // The shadow: a rounded box with an edge that fades over 6% of a half-size picture's width, as
   // wide and high as the shadow's box.
@@ -54,7 +54,7 @@ void paint_slot(Raster& r, TextRenderer& text, int face, float w, float h, float
       },
       solid(rgb(0x000000, 0.5f)));
   Raster card(static_cast<int>(std::lround(w * s)), static_cast<int>(std::lround(h * s)));
-  paint_card(card, text, face);
+  paint_card(card, text, face, deck);
   r.draw(card, static_cast<int>(std::lround((-w / 2 - at.left) * s)),
          static_cast<int>(std::lround((-h / 2 - at.top) * s)));
 }
@@ -65,8 +65,8 @@ void draw_card_slot(LookContext& c) {
   const float h = static_cast<float>(c.element.height);
   const SlotPicture at(w, h);
   const float s = c.canvas.art_scale();
-  SDL_Texture* t = look::art_sized(c, "slot:" + std::to_string(face), at.right - at.left, at.bottom - at.top,
-                                   [&](Raster& r) { paint_slot(r, c.text, face, w, h, s); });
+  SDL_Texture* t = look::art_sized(c, face_key("slot", face, c.deck), at.right - at.left, at.bottom - at.top,
+                                   [&](Raster& r) { paint_slot(r, c.text, face, c.deck, w, h, s); });
   // The card's box may be scaled (a card turning over); the picture scales with it.
   const float sx = c.box.w / w;
   const float sy = c.box.h / h;

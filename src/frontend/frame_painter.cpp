@@ -1,6 +1,7 @@
 #include "frontend/frame_painter.h"
 
 #include "frontend/balance_plate.h"
+#include "table/deck_colour_switch.h"
 
 namespace brightdraw::frontend {
 
@@ -13,6 +14,7 @@ bool FramePainter::paint(app::ScreenController& game, std::optional<engine::Poin
   const bool overlay = tools_.overlay->showing();
   const bool keep = only_if_changed && !overlay && !overlay_shown_;
   overlay_shown_ = overlay;
+  tools_.renderer->set_deck_colours(table::four_colour_deck(game.context()) ? DeckColours::Four : DeckColours::Two);
   if (!tools_.renderer->draw(game.current_stage(), game.screen(), now, pointer_down, keep)) return false;
   draw_balance_plate(*tools_.canvas, *tools_.art, game);
   tools_.overlay->draw(*tools_.canvas, *tools_.art);

@@ -37,6 +37,7 @@ LookBook make_look_book() {
   add_services_looks(book);
   add_hint_looks(book);
   add_trainer_looks(book);
+  add_ranked_holds_looks(book);
   return book;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/stage.h"
 #include "frontend/art_cache.h"
 #include "frontend/canvas.h"
+#include "frontend/card_art.h"
 #include "frontend/look_reads.h"
 #include "frontend/panel_art.h"
 #include "rules/machine_rules.h"
@@ -33,6 +34,7 @@ struct LookContext {
   // Set by a look whose picture moves with time rather than with the element's pictures (a coin
   // shower on a held picture), so the loop draws again soon instead of sleeping.
   bool animating = false;
+  DeckColours deck = DeckColours::Two;  // the colours card faces are painted in
 };
 
 using Look = std::function<void(LookContext&)>;
@@ -65,6 +67,7 @@ void add_social_looks(LookBook& book);
 void add_services_looks(LookBook& book);
 void add_hint_looks(LookBook& book);
 void add_trainer_looks(LookBook& book);
+void add_ranked_holds_looks(LookBook& book);
 
 // Shared drawing steps for the looks.
 namespace look {
@@ -94,7 +97,7 @@ std::string label_of(const std::string& name);
 void unknown(LookContext& c);
 // The rules of the table on `screen` (Jacks or Better off the tables).
 rules::GameVariant variant_of(app::Screen screen);
-// The picture of card face `face` (1 to 58) at a design size, 5:7 cards.
+// The picture of card face `face` (1 to 58) at a design size, 5:7 cards, in the deck's colours.
 SDL_Texture* card_picture(LookContext& c, int face, float design_w, float design_h);
 
 }  // namespace look

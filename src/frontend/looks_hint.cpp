@@ -1,9 +1,11 @@
-// Looks of the hint switch on the tables: the switch, the BEST marks on the cards of the best hold
-// (the trainer's marks of the best hold look the same) and the machine's return in the pay-table panel.
+// Looks of the hint switch on the tables: the switch (the four-colour deck's switch looks the same), the BEST marks on
+// the cards of the best hold (the trainer's marks of the best hold look the same) and the machine's return in the
+// pay-table panel.
 #include <string>
 
 #include "frontend/looks.h"
 #include "frontend/text_styles.h"
+#include "table/deck_colour_switch.h"
 #include "table/hint_switch.h"
 #include "table/trainer_switch.h"
 
@@ -11,8 +13,8 @@ namespace brightdraw::frontend {
 
 namespace {
 
-void hint_switch(LookContext& c) {
-  const bool on = c.element.frame() == table::kHintSwitchOn;
+void setting_switch(LookContext& c) {
+  const bool on = c.element.frame() == table::kSwitchOn;
   if (on) {
     const float gw = static_cast<float>(c.element.width) * 1.4f;
     const float gh = static_cast<float>(c.element.height) * 1.8f;
@@ -64,7 +66,8 @@ void return_line(LookContext& c) {
 }  // namespace
 
 void add_hint_looks(LookBook& book) {
-  book.add(std::string(table::hint_element::kHintSwitch), hint_switch);
+  book.add(std::string(table::hint_element::kHintSwitch), setting_switch);
+  book.add(table::kFourColourSwitch, setting_switch);
   for (const char* slot :
        {"card_1", "card_2", "card_3", "card_4", "card_5", "card_11", "card_12", "card_13", "card_14", "card_15"}) {
     book.add(table::hint_element::hint_marker(slot), best_mark);

@@ -105,6 +105,15 @@ void StageRenderer::set_layering(bool on) {
   last_drawn_.clear();
 }
 
+void StageRenderer::set_deck_colours(DeckColours deck) {
+  if (deck == deck_) return;
+  deck_ = deck;
+  // The cards' elements did not change, so nothing remembered of them may stand.
+  memory_.clear();
+  layer_.invalidate();
+  last_drawn_.clear();
+}
+
 bool StageRenderer::draw(const engine::Stage& stage, app::Screen screen, engine::Millis now,
                          std::optional<engine::Point> pointer_down, bool only_if_changed) {
   stage_ = &stage;
@@ -205,6 +214,7 @@ void StageRenderer::draw_item(const Item& item) {
   }
   LookContext context{canvas_,  art_,    text_,   StageView{*stage_, &reads_}, *item.element, screen_,
                       item.box, item.sx, item.sy, GameTime{now_, &reads_},     item.pressed};
+  context.deck = deck_;
   if (item.look) {
     (*item.look)(context);
   } else {

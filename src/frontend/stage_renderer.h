@@ -26,6 +26,8 @@ class StageRenderer {
   // The last frame had a look that moves with time.
   [[nodiscard]] bool animating() const { return animating_; }
 
+  // The colours card faces are painted in; a change draws the whole stage afresh.
+  void set_deck_colours(DeckColours deck);
   // Off: every element is drawn every frame (the pictures must be the same either way).
   void set_layering(bool on);
   [[nodiscard]] size_t layer_bytes() const { return layer_.pixel_bytes(); }
@@ -73,6 +75,7 @@ class StageRenderer {
   LookBook book_;
   StillLayer layer_;
   bool layering_ = true;
+  DeckColours deck_ = DeckColours::Two;
   long layer_paints_ = 0;
   long redraws_ = 0;
   // Per draw call.

@@ -57,6 +57,7 @@ void TableScreen::deal_hand() {
   game_.sounds().effect("cards_effect", game_.run.sound_var);
   go_back_position();
   hints_.deal_pressed();
+  ranked_holds_.deal_pressed();
   betting_steps_of_deal();
   hand_.card_mod_arr.clear();
   hand_.check = 0;
@@ -99,6 +100,7 @@ void TableScreen::deal_reveal() {
   arm_slot_taps(true);
   arm_deal(true);
   hints_.deal_revealed();
+  ranked_holds_.deal_revealed();
 }
 
 void TableScreen::toggle_hold(int i) {
@@ -107,6 +109,14 @@ void TableScreen::toggle_hold(int i) {
   held = !held;
   stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = held;
   go_back_position();
+}
+
+void TableScreen::hold_cards(unsigned held) {
+  for (int i = 0; i < 5; ++i) {
+    const bool keep = (held >> i & 1U) != 0;
+    hand_.hold[static_cast<std::size_t>(i)] = keep;
+    stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = keep;
+  }
 }
 
 void TableScreen::narrow_cards_for_draw() {

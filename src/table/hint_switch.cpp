@@ -41,15 +41,13 @@ constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fu
 }  // namespace handler
 
 HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors)
-    : game_(game), table_(table), advisors_(advisors) {}
+    : table_(table), switch_(game, kHintSwitchSpec), advisors_(advisors) {}
 
 HintSwitch::~HintSwitch() = default;
 
 void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine) {
   // In the top bar between the leaderboard button and the countdown clock.
-  Element& button = stage.add("", hel::kHintSwitch, Point{500, 60}, 150, 70, 2);
-  button.hold(kHintSwitchOff);
-  button.text = "HINT OFF";
+  SettingSwitch::add(stage, kHintSwitchSpec, Point{500, 60}, 150, 70);
   // In the card's top right corner, clear of its index and of the HELD mark at its foot.
   add_card_marks(stage, machine, hel::hint_marker, Point{150, 30}, 90, "BEST");
   // In the panel's top strip, right of its title, left of the close button and above the rows.
@@ -58,18 +56,10 @@ void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine)
   text.visible = false;
 }
 
-bool HintSwitch::on() const { return game_.profile().number(kHintSwitchKey).value_or(0) == 1; }
-
-void HintSwitch::show_switch() {
-  Element& button = table_.stage().get(hel::kHintSwitch);
-  button.hold(on() ? kHintSwitchOn : kHintSwitchOff);
-  button.text = on() ? "HINT ON" : "HINT OFF";
-}
-
 void HintSwitch::setup_table() {
   dealt_showing_ = false;
   mark(std::nullopt);
-  show_switch();
+  switch_.show(table_.stage());
   show_return();
   app::attach(table_.stage().get(hel::kHintSwitch).on_tap, *this, handler::toggle_hints);
 }
@@ -110,10 +100,7 @@ void HintSwitch::show_return() {
 }
 
 void HintSwitch::toggle_hints() {
-  game_.click();
-  game_.profile().set(kHintSwitchKey, on() ? 0 : 1);
-  game_.profile().write();
-  show_switch();
+  switch_.flip(table_.stage());
   if (on() && dealt_showing_) {
     deal_revealed();
   } else if (!on()) {

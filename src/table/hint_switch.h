@@ -14,10 +14,8 @@
 #include "rules/advisor.h"
 #include "table/machine_advisors.h"
 #include "table/machine_traits.h"
+#include "table/setting_switch.h"
 
-namespace brightdraw::app {
-class GameContext;
-}
 namespace brightdraw::engine {
 class Stage;
 }
@@ -34,8 +32,10 @@ inline std::string hint_marker(std::string_view slot) { return std::string(slot)
 }  // namespace hint_element
 
 inline constexpr const char* kHintSwitchKey = "hint_switch";  // profile: 1 on, missing or 0 off
-inline constexpr int kHintSwitchOff = 1;                      // pictures of the switch
-inline constexpr int kHintSwitchOn = 2;
+inline constexpr int kHintSwitchOff = kSwitchOff;             // pictures of the switch
+inline constexpr int kHintSwitchOn = kSwitchOn;
+inline constexpr SwitchSpec kHintSwitchSpec{hint_element::kHintSwitch, "HINT", kHintSwitchKey,
+                                            &app::GameContext::profile};
 
 class HintSwitch {
  public:
@@ -61,14 +61,13 @@ class HintSwitch {
   void dump(nlohmann::json& fields) const;
 
  private:
-  [[nodiscard]] bool on() const;
-  void show_switch();
+  [[nodiscard]] bool on() const { return switch_.on(); }
   void mark(std::optional<unsigned> held);
   const rules::Advisor& advisor();
   long double machine_return(const rules::Payouts& payouts, int bet);
 
-  app::GameContext& game_;
   TableScreen& table_;
+  SettingSwitch switch_;
   bool dealt_showing_ = false;      // the dealt cards face up, the draw not yet pressed
   std::optional<unsigned> marked_;  // the hold marked, bit s for slot s
   MachineAdvisors& advisors_;

@@ -36,6 +36,10 @@ void TableScreen::build_stage(app::Stages& stages) {
     install_animation_scripts(stage);
     level_bar_.install(stage.get(el::kLevelBar));
     HintSwitch::build_stage(stage, machine);
+    // Under the panels, and the list of holds under the trainer's warning, which stands over
+    // everything until answered.
+    DeckColourSwitch::build_stage(stage);
+    RankedHoldsPanel::build_stage(stage);
     TrainerSwitch::build_stage(stage, machine);
   }
 }
@@ -49,7 +53,9 @@ TableScreen::TableScreen(app::GameContext& game)
       double_up_(game, *this),
       hints_(game, *this, advisors_),
       recorder_(game, advisors_),
-      trainer_(game, *this, recorder_) {
+      trainer_(game, *this, recorder_),
+      ranked_holds_(game, *this, trainer_, advisors_),
+      deck_colours_(game, *this) {
   game.wallet().on_table_credit = [this](std::int64_t score1) {
     stage_->get(el::kScoreTxt).text = std::to_string(score1);
   };
@@ -122,7 +128,11 @@ void TableScreen::setup_chips_taps() {
 void TableScreen::setup_hints() {
   hints_.setup_table();
   trainer_.setup_table();
+  ranked_holds_.setup_table();
+  deck_colours_.setup_table();
 }
+
+void TableScreen::trainer_switched() { ranked_holds_.trainer_switched(); }
 
 void TableScreen::create_hand_timers() {
   for (const engine::TimerDefinition& definition : timer::kHandTimers) game_.timers().create(definition);
@@ -234,6 +244,8 @@ void TableScreen::dump(nlohmann::json& fields) const {
   double_up_.dump(fields);
   hints_.dump(fields);
   trainer_.dump(fields);
+  ranked_holds_.dump(fields);
+  deck_colours_.dump(fields);
   for (const MachineTraits& machine : all_machines()) {
     nlohmann::json multipliers = nlohmann::json::array();
     for (const rules::PayRow& row : machine.rules.pay_table) multipliers.push_back(row.multiplier);

@@ -11,6 +11,7 @@
 #include "app/named_handler.h"
 #include "app/screen.h"
 #include "engine/timer.h"
+#include "table/deck_colour_switch.h"
 #include "table/double_up.h"
 #include "table/hand_recorder.h"
 #include "table/hand_state.h"
@@ -18,6 +19,7 @@
 #include "table/level_bar.h"
 #include "table/machine_advisors.h"
 #include "table/machine_traits.h"
+#include "table/ranked_holds_panel.h"
 #include "table/trainer_switch.h"
 
 namespace brightdraw::engine {
@@ -63,6 +65,8 @@ class TableScreen final : public app::Component, public app::TableLink {
   void narrow_cards_for_draw();  // `rot_dis_fn2` on `tim_rot2`: the draw's narrowing
   void turn_hand_face_down();    // `rot_dis_fn` on `tim_rot`: the hand turned face down for a new one
   void deal_new_hand();          // `reset_game_fn` on `reset_timer`: the new hand dealt
+  // The holds set at once, bit s for slot s (a row of the trainer's list of holds).
+  void hold_cards(unsigned held);
 
   // --- betting and settlement (betting.cpp, settlement.cpp)
   void set_up_bet();           // `enable_fun`: the bet set-up on entry
@@ -87,6 +91,8 @@ class TableScreen final : public app::Component, public app::TableLink {
   DoubleUp& double_up() { return double_up_; }
   HandRecorder& recorder() { return recorder_; }
   void show_winning_earned();
+  // The trainer was turned on or off.
+  void trainer_switched();
 
  private:
   // The table's handlers: the given names of the machine showing, each with its member.
@@ -135,7 +141,9 @@ class TableScreen final : public app::Component, public app::TableLink {
   MachineAdvisors advisors_;
   HintSwitch hints_;  // optional strategy hint, off by default
   HandRecorder recorder_;
-  TrainerSwitch trainer_;  // optional warning before a costly draw, off by default
+  TrainerSwitch trainer_;          // optional warning before a costly draw, off by default
+  RankedHoldsPanel ranked_holds_;  // the trainer's list of every hold of the deal
+  DeckColourSwitch deck_colours_;
 };
 
 }  // namespace brightdraw::table

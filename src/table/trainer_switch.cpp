@@ -63,13 +63,11 @@ constexpr Handler change_hold{"change_hold_fun", &TrainerSwitch::change_hold};
 }  // namespace handler
 
 TrainerSwitch::TrainerSwitch(app::GameContext& game, TableScreen& table, const HandRecorder& recorder)
-    : game_(game), table_(table), recorder_(recorder) {}
+    : game_(game), table_(table), recorder_(recorder), switch_(game, kTrainerSwitchSpec) {}
 
 void TrainerSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine) {
   // In the top bar between the countdown clock and the free-chips button.
-  Element& button = stage.add("", tel::kTrainerSwitch, Point{925, 60}, 170, 70, 2);
-  button.hold(kTrainerSwitchOff);
-  button.text = "TRAINER OFF";
+  SettingSwitch::add(stage, kTrainerSwitchSpec, Point{925, 60}, 170, 70);
   // Above the HELD mark, so that the player's hold and the best one read together.
   add_card_marks(stage, machine, tel::best_marker, Point{100, 222}, 110, "BEST");
   // Below the cards, which stay in sight with both holds marked; it takes every touch until answered.
@@ -83,22 +81,9 @@ void TrainerSwitch::build_stage(engine::Stage& stage, const MachineTraits& machi
   stage.add(tel::kTrainerPanel, tel::kChangeHold, Point{800, 170}, 300, 80).text = "Change hold";
 }
 
-app::KeyValueStore& TrainerSwitch::settings() const {
-  if (!settings_) settings_ = std::make_unique<app::KeyValueStore>(*game_.ports().store_files, kSettingsStore);
-  return *settings_;
-}
-
-bool TrainerSwitch::on() const { return settings().number(kTrainerKey).value_or(0) == 1; }
-
-void TrainerSwitch::show_switch() {
-  Element& button = table_.stage().get(tel::kTrainerSwitch);
-  button.hold(on() ? kTrainerSwitchOn : kTrainerSwitchOff);
-  button.text = on() ? "TRAINER ON" : "TRAINER OFF";
-}
-
 void TrainerSwitch::setup_table() {
   close_panel();
-  show_switch();
+  switch_.show(table_.stage());
   engine::Stage& stage = table_.stage();
   app::attach(stage.get(tel::kTrainerSwitch).on_tap, *this, handler::toggle_trainer);
   app::attach(stage.get(tel::kDrawAnyway).on_tap, *this, handler::draw_anyway);
@@ -129,10 +114,8 @@ void TrainerSwitch::close_panel() {
 }
 
 void TrainerSwitch::toggle_trainer() {
-  game_.click();
-  settings().set(kTrainerKey, on() ? 0 : 1);
-  settings().write();
-  show_switch();
+  switch_.flip(table_.stage());
+  table_.trainer_switched();
 }
 
 void TrainerSwitch::draw_anyway() {

@@ -4,20 +4,16 @@
 // The switch is kept in the game's own settings store, apart from the profile.
 #pragma once
 
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/key_value_store.h"
 #include "table/hand_recorder.h"
 #include "table/machine_traits.h"
+#include "table/setting_switch.h"
 #include "trainer/hold_check.h"
 
-namespace brightdraw::app {
-class GameContext;
-}
 namespace brightdraw::engine {
 class Stage;
 }
@@ -26,7 +22,7 @@ namespace brightdraw::table {
 
 class TableScreen;
 
-inline constexpr const char* kSettingsStore = "settings";
+using app::kSettingsStore;
 inline constexpr const char* kTrainerKey = "trainer";  // settings: 1 on, missing or 0 off
 
 namespace trainer_element {
@@ -41,8 +37,8 @@ inline constexpr const char* kChangeHold = "trainer_change_hold";
 inline std::string best_marker(std::string_view slot) { return std::string(slot) + "_trainer_best"; }
 }  // namespace trainer_element
 
-inline constexpr int kTrainerSwitchOff = 1;  // pictures of the switch
-inline constexpr int kTrainerSwitchOn = 2;
+inline constexpr SwitchSpec kTrainerSwitchSpec{trainer_element::kTrainerSwitch, "TRAINER", kTrainerKey,
+                                               &app::GameContext::settings};
 
 class TrainerSwitch {
  public:
@@ -59,21 +55,19 @@ class TrainerSwitch {
   void draw_anyway();     // `draw_anyway_fun`: the panel closes and the draw goes on
   void change_hold();     // `change_hold_fun`: the panel closes; the next Deal is priced afresh
 
+  [[nodiscard]] bool on() const { return switch_.on(); }
   // Only while the trainer is on: its state, the check shown and the last row of the history.
   void dump(nlohmann::json& fields) const;
 
  private:
-  [[nodiscard]] bool on() const;
-  app::KeyValueStore& settings() const;
-  void show_switch();
   void close_panel();
   void show_panel(const trainer::HoldCheck& check);
 
   app::GameContext& game_;
   TableScreen& table_;
   const HandRecorder& recorder_;
-  mutable std::unique_ptr<app::KeyValueStore> settings_;  // read at first use
-  std::optional<trainer::HoldCheck> warned_;              // the check the open panel shows
+  SettingSwitch switch_;
+  std::optional<trainer::HoldCheck> warned_;  // the check the open panel shows
 };
 
 }  // namespace brightdraw::table
