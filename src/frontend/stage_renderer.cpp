@@ -4,6 +4,7 @@
 // drawn before them reaches where they stand.
 #include "frontend/stage_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -129,7 +130,15 @@ bool StageRenderer::draw(const engine::Stage& stage, app::Screen screen, engine:
   items_.clear();
   const engine::Element& root = stage.root();
   const Frame frame{static_cast<float>(root.x), static_cast<float>(root.y), 1, 1};
+  modal_items_.reset();
   for (const auto& child : root.children()) collect(*child, frame, root, std::nullopt);
+  // A panel that takes every touch is drawn above everything, even elements added to the stage
+  // after it (a button the shell puts on every table), since none of them can be reached.
+  if (modal_items_) {
+    const auto first = items_.begin() + static_cast<std::ptrdiff_t>(modal_items_->first);
+    const auto last = items_.begin() + static_cast<std::ptrdiff_t>(modal_items_->second);
+    std::rotate(first, last, items_.end());
+  }
 
   bool changed = false;
   StillLayer::Key shown;
@@ -179,8 +188,11 @@ void StageRenderer::collect(const engine::Element& e, const Frame& pf, const eng
       inner = inner ? intersect(*inner, window) : window;
     }
   }
+  const std::size_t first_item = items_.size();
   if (has_area) items_.push_back(Item{&e, book_.find(e.name()), box, f.sx, f.sy, inner, pressed_ == &e, 0});
   for (const auto& child : e.children()) collect(*child, f, e, inner);
+  // The last modal panel shown in drawing order is the one that takes the touches.
+  if (e.modal) modal_items_ = std::pair{first_item, items_.size()};
 }
 
 std::uint64_t StageRenderer::signature_of(const Item& item, const Memory& memory) const {

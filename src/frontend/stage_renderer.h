@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "frontend/looks.h"
@@ -85,6 +86,7 @@ class StageRenderer {
   const engine::Element* pressed_ = nullptr;
   bool animating_ = false;
   std::vector<Item> items_;
+  std::optional<std::pair<std::size_t, std::size_t>> modal_items_;  // [first, last) of the top modal panel's
   LookReads reads_;
   // Across frames, for the stage last drawn.
   const engine::Stage* memory_stage_ = nullptr;

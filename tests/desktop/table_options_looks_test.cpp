@@ -79,13 +79,15 @@ TEST(RankedHoldsLooks, TheListIsDrawnScrolledByKeysAndWheelAndClosedByEscape) {
   d.tap("ranked_holds_button");
   d.wait(100);
   ASSERT_TRUE(shown(d, "ranked_holds"));
-  // The best row keeps the two jacks: its first two small cards are bright, the other three faint.
+  // The best row keeps the two jacks: its first two card tiles are bright, the other three faint.
   const engine::Element& best = d.game().current_stage().get("ranked_holds_row_1");
   const auto brightness_of_small_card = [&](int s) {
-    const double card_w = (best.height - 4) * 5 / 7;
-    const engine::Point c{best.absolute_centre().x - best.width / 2 + 60 + s * (card_w + 10), best.absolute_centre().y};
+    const double tile_h = best.height - 6;
+    const double tile_w = tile_h * 1.9;
+    const engine::Point c{best.absolute_centre().x - best.width / 2 + 30 + tile_w / 2 + s * (tile_w + 8),
+                          best.absolute_centre().y};
     long sum = 0;
-    d.count(c, card_w - 4, best.height - 8, [&](Colour p) {
+    d.count(c, tile_w - 4, tile_h - 4, [&](Colour p) {
       sum += p.r + p.g + p.b;
       return true;
     });
