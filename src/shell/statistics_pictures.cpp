@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <locale>
 #include <sstream>
 
 namespace brightdraw::app::stats_picture {
@@ -13,11 +14,18 @@ namespace {
 
 constexpr std::string_view kNoWin = "NO WIN";
 
-template <typename Number>
-bool parse(std::string_view text, Number& out) {
+bool parse(std::string_view text, std::int64_t& out) {
   const char* end = text.data() + text.size();
   const auto [at, error] = std::from_chars(text.data(), end, out);
   return error == std::errc{} && at == end;
+}
+
+// The browser's library has no from_chars for doubles; a stream in the classic locale reads the same.
+bool parse(std::string_view text, double& out) {
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  in >> out;
+  return !in.fail() && in.peek() == std::char_traits<char>::eof();
 }
 
 void add_bar(std::string& text, std::string_view name, std::int64_t count, double share) {
