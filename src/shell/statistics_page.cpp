@@ -9,7 +9,6 @@
 #include "app/game_context.h"
 #include "app/named_handler.h"
 #include "shell/statistics_pictures.h"
-#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 
 namespace brightdraw::app {
@@ -66,8 +65,8 @@ constexpr Handler toggle_view{"stats_view_fun", &StatisticsPage::toggle_view};
 constexpr Handler close_page{"close_stats_fun", &StatisticsPage::close_page};
 }  // namespace handler
 
-StatisticsPage::StatisticsPage(GameContext& game)
-    : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(table::advisor_threads()) {}
+StatisticsPage::StatisticsPage(GameContext& game, trainer::PerfectPlay& perfect_play)
+    : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(perfect_play) {}
 
 void StatisticsPage::build_stage(Stages& stages) {
   for (const Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {

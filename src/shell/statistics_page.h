@@ -27,7 +27,8 @@ inline constexpr const char* kCloseStats = "close_stats";
 
 class StatisticsPage final : public Component {
  public:
-  explicit StatisticsPage(GameContext& game);
+  // `perfect_play`: the run's analyses, shared and worked out ahead where the platform can.
+  StatisticsPage(GameContext& game, trainer::PerfectPlay& perfect_play);
 
   void build_stage(Stages& stages) override;
   // Only while the page is open: the choice and the figures shown.
@@ -46,7 +47,7 @@ class StatisticsPage final : public Component {
   void show_figures();
 
   std::int64_t run_started_ms_;
-  trainer::AnalysedPerfectPlay perfect_play_;
+  trainer::PerfectPlay& perfect_play_;
   std::optional<trainer::Statistics> statistics_;  // worked out when the page opens
   std::optional<rules::GameVariant> machine_;      // nullopt: all machines
   bool all_time_ = false;

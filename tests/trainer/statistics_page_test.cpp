@@ -110,7 +110,8 @@ TEST_F(StatisticsPageTest, ThePicturesViewHandsTheRunsSeriesToThePictures) {
   const double total = std::accumulate(bars.begin(), bars.end(), 0.0,
                                        [](double sum, const auto& bar) { return sum + bar.perfect_play_share; });
   EXPECT_NEAR(total, 1, 1e-9);
-  trainer::AnalysedPerfectPlay perfect;
+  trainer::MachineAdvisors advisors;
+  trainer::AnalysedPerfectPlay perfect(advisors);
   const auto& jacks = perfect.at(rules::GameVariant{}, 1);
   EXPECT_NEAR(bars[0].perfect_play_share, static_cast<double>(jacks.probabilities[1]), 1e-12);
   EXPECT_NEAR(bars[9].perfect_play_share, static_cast<double>(jacks.probabilities[0]), 1e-12);
