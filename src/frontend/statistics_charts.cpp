@@ -22,7 +22,7 @@ constexpr float kTitleHeight = 34;
 constexpr float kFootHeight = 26;    // the balance's ends, the hands' scale
 constexpr float kLegendHeight = 24;  // under the hands' scale: which mark is which
 constexpr float kLabelWidth = 64;    // the balance's range labels, left of the line
-constexpr float kNameWidth = 150;    // the hand names, left of the bars
+constexpr float kNameWidth = 170;    // the hand names, left of the bars
 constexpr float kLineHalfWidth = 1.75f;
 
 const Rgba kGold = rgb(0xffd75e);
@@ -164,14 +164,20 @@ void hands_chart(LookContext& c) {
   if (hands == 0) return note(c, "NO HANDS ON THIS MACHINE YET");
   const stats_chart::HandRows rows = stats_chart::hand_rows(c.box, bars.size());
   c.canvas.fill(rows.plot, stats_chart::kChartGround);
-  // A faint line a decade, labelled every other one.
-  const char* const kDecadeNames[] = {"1 IN 1M", "", "1 IN 10K", "", "1%", "", "100%"};
+  // A faint line a decade, labelled at the ends and half-way.
+  const char* const kDecadeNames[] = {"1 IN 1M", "", "", "1 IN 1000", "", "", "100%"};
   for (int decade = 0; decade <= 6; ++decade) {
     const float x = rows.x_of(std::pow(10.0, decade - 6));
     c.canvas.fill(Box{x, rows.plot.cy, 1, rows.plot.h}, stats_chart::kGrid);
-    if (*kDecadeNames[decade] != '\0') {
-      label(c, kDecadeNames[decade], std::clamp(x, rows.plot.left() + 30, rows.plot.right() - 30) - 30,
-            rows.plot.bottom() + kFootHeight / 2, 60, Align::Centre);
+    if (*kDecadeNames[decade] == '\0') continue;
+    // The ends' labels stand inside the scale, from its edge; the others centred on their line.
+    const float y = rows.plot.bottom() + kFootHeight / 2;
+    if (decade == 0) {
+      label(c, kDecadeNames[decade], x, y, 90, Align::Left);
+    } else if (decade == 6) {
+      label(c, kDecadeNames[decade], x - 90, y, 90, Align::Right);
+    } else {
+      label(c, kDecadeNames[decade], x - 45, y, 90, Align::Centre);
     }
   }
   const TextStyle name_style = text_style::caption(std::min(18.f, rows.row(0).h * 0.62f), rgb(0xf2f2f2), Align::Right);
