@@ -45,7 +45,8 @@ void BM_RecordHand(benchmark::State& state) {
 void BM_LoadAndComputeStatistics(benchmark::State& state) {
   const ScratchDir dir;
   const auto hands = state.range(0);
-  brightdraw::trainer::AnalysedPerfectPlay perfect(4);
+  brightdraw::trainer::MachineAdvisors advisors;
+  brightdraw::trainer::AnalysedPerfectPlay perfect(advisors, 4);
   {
     brightdraw::host::SqliteHandHistory store(dir.path());
     for (std::int64_t n = 1; n <= hands; ++n) store.record_hand(played_hand(n));

@@ -1,11 +1,15 @@
 // The press of Deal that draws, through the headless harness: the hold is priced for the hand
 // history (and the trainer) before the draw starts. The first draw of a run on a machine builds
-// that machine's draw tables; every later one only ranks the deal.
+// that machine's draw tables, unless they were worked out ahead on a thread of their own as the
+// desktop game does from its start; every later one only ranks the deal.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "cli/harness.h"
+#include "host/thread_work_ahead.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -33,14 +37,18 @@ void to_table(Harness& h) {
   h.game().open_jacks_or_better();
 }
 
+// Arguments: 1 to work ahead as the desktop does; the real milliseconds from the start to the draw
+// (0: at once, the thread still on the first piece, the Jacks or Better tables).
 void BM_FirstDrawOfARun(benchmark::State& state) {
+  brightdraw::host::ThreadWorkAhead thread;
   for (auto _ : state) {
     state.PauseTiming();
     {
       const ScratchDir dir;
-      Harness h({.data_dir = dir.path(), .config = {}});
+      Harness h({.data_dir = dir.path(), .config = {}, .work_ahead = state.range(0) != 0 ? &thread : nullptr});
       to_table(h);
       deal_and_hold(h);
+      std::this_thread::sleep_for(std::chrono::milliseconds(state.range(1)));
       state.ResumeTiming();
       h.tap("deal");
       state.PauseTiming();
@@ -48,7 +56,13 @@ void BM_FirstDrawOfARun(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_FirstDrawOfARun)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_FirstDrawOfARun)
+    ->ArgNames({"ahead", "ms_before"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_LaterDraw(benchmark::State& state) {
   const ScratchDir dir;

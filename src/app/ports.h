@@ -17,11 +17,12 @@
 #include "platform/time_zone.h"
 #include "platform/url_opener.h"
 #include "platform/wall_clock.h"
+#include "platform/work_ahead.h"
 
 namespace brightdraw::app {
 
-// Filled by name (`ports.random = &my_random;`); every port but the hand history must be set before the
-// controller is made.
+// Filled by name (`ports.random = &my_random;`); every port but the hand history and the work ahead
+// must be set before the controller is made.
 struct Ports {
   platform::StoreFiles* store_files = nullptr;
   platform::SecureStore* secure_store = nullptr;
@@ -38,6 +39,7 @@ struct Ports {
   platform::Http* http = nullptr;
   platform::UrlOpener* url_opener = nullptr;
   platform::HandHistory* hand_history = nullptr;  // may stay null: no history is kept (the browser)
+  platform::WorkAhead* work_ahead = nullptr;      // may stay null: each piece worked out at first use
 };
 
 }  // namespace brightdraw::app

@@ -67,6 +67,7 @@ void Harness::boot() {
   ports.http = http_.get();
   ports.url_opener = &url_opener_;
   ports.hand_history = &hand_history_;
+  ports.work_ahead = options_.work_ahead;
   ports.facebook = facebook_.get();
   ports.video = video_.get();
   game_ = std::make_unique<app::ScreenController>(*loop_, ports, options_.config);
@@ -74,7 +75,6 @@ void Harness::boot() {
 }
 
 void Harness::restart() { boot(); }
-
 
 void Harness::wait(engine::Millis ms) {
   if (ms < 0) throw HarnessError("cannot wait a negative time");
@@ -136,8 +136,14 @@ nlohmann::json element_json(const engine::Element& e) {
   for (const auto& name : e.on_tap.names()) handlers.push_back("tap:" + name);
   for (const auto& name : e.on_down.names()) handlers.push_back("down:" + name);
   for (const auto& name : e.on_up.names()) handlers.push_back("up:" + name);
-  return {{"visible", e.visible},   {"frame", e.frame()}, {"playing", e.playing()}, {"scale_x", e.scale_x},
-          {"scale_y", e.scale_y},   {"x", e.x},           {"y", e.y},               {"text", e.text},
+  return {{"visible", e.visible},
+          {"frame", e.frame()},
+          {"playing", e.playing()},
+          {"scale_x", e.scale_x},
+          {"scale_y", e.scale_y},
+          {"x", e.x},
+          {"y", e.y},
+          {"text", e.text},
           {"handlers", handlers}};
 }
 
@@ -168,7 +174,8 @@ nlohmann::json Harness::dump(const std::vector<std::string>& element_names) {
 
   nlohmann::json timers = nlohmann::json::object();
   for (const engine::Timer* t : loop_->timers().all()) {
-    timers[t->name()] = {{"running", t->running()}, {"delay", t->delay()}, {"repeat", t->repeat()}, {"count", t->count()}};
+    timers[t->name()] = {
+        {"running", t->running()}, {"delay", t->delay()}, {"repeat", t->repeat()}, {"count", t->count()}};
   }
   out["timers"] = timers;
   out["sounds"] = game_->sounds().take_journal();

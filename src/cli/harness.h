@@ -7,11 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/config.h"
 #include "cli/fake_facebook.h"
@@ -36,8 +35,11 @@ struct HarnessOptions {
   std::uint64_t seed = 1;
   std::int64_t now_ms = 1798761600000;  // 2027-01-01 00:00 UTC
   app::Config config{};
-  int utc_offset_minutes = 0;  // the local time zone of the run
+  int utc_offset_minutes = 0;         // the local time zone of the run
   host::FileOps* file_ops = nullptr;  // the stores' system calls; null = the real ones (tests inject faults)
+  // Draw tables and analyses worked out ahead (a benchmark's thread); null = at first use, so a run
+  // stays the same step for step.
+  platform::WorkAhead* work_ahead = nullptr;
 };
 
 // A bad step of a script or a test: unknown element, bad argument, a card not in the deck.

@@ -3,6 +3,7 @@
 #include "desktop/input_mapper.h"
 
 #include "desktop/key_taps.h"
+#include "frontend/element_taps.h"
 
 namespace brightdraw::desktop {
 
@@ -89,7 +90,7 @@ void InputMapper::key(const SDL_KeyboardEvent& k) {
   if (overlay_.showing() || mouse_down_ || finger_) return;
   engine::Stage& stage = game_.current_stage();
   if (drag_help_text(stage, game_.input(), scroll_steps_for_key(code))) return;
-  if (tap_first(stage, game_.input(), elements_for_key(code, stage))) return;
+  if (frontend::tap_first(stage, game_.input(), elements_for_key(code, stage))) return;
   if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
     // The system's default for a back key the game did not take: the app goes away.
     if (!game_.input().key_down(engine::Key::Back)) quit_ = true;

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "frontend/panel_closers.h"
 #include "table/table_layout.h"
 
 namespace brightdraw::desktop {
@@ -18,23 +19,6 @@ std::vector<std::string> card_slot(int n) { return {"card_" + std::to_string(n),
 bool shown(const engine::Stage& stage, const char* name) {
   const engine::Element* e = stage.find(name);
   return e && e->shown();
-}
-
-// The panels Escape closes before it is the back key, top-most first; each with the element that
-// closes it.
-std::vector<std::string> closers(const engine::Stage& stage) {
-  std::vector<std::string> out;
-  if (shown(stage, table::element::kPayTableInfo)) out.emplace_back(table::element::kClosingPay);
-  if (shown(stage, "help_page")) out.emplace_back("close_help");
-  if (shown(stage, "get_freechips_page")) out.emplace_back("get_freechips_close");
-  if (shown(stage, "spin_page")) out.emplace_back("remove_butn");
-  if (shown(stage, "ranked_holds")) out.emplace_back("ranked_holds_close");
-  // The chips pull-down, out of its resting place, closes with a touch on the felt.
-  if (const engine::Element* pull_down = stage.find(table::element::kChipsButton);
-      pull_down && pull_down->y != table::kPullDownClosed.y) {
-    for (const char* felt : {"bg_image", "bg_image_1", "bg_image_2"}) out.emplace_back(felt);
-  }
-  return out;
 }
 
 }  // namespace
@@ -61,49 +45,13 @@ std::vector<std::string> elements_for_key(SDL_Keycode code, const engine::Stage&
       {{SDLK_h}, {"hint_switch"}},
       {{SDLK_m}, {"sound_yes", "sound_no"}},
   };
-  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return closers(stage);
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) return frontend::panel_closers(stage);
   // P opens the pay table, and closes it again.
   if (code == SDLK_p) return {shown(stage, kPayTableInfo) ? kClosingPay : kPayTable};
   for (const KeyTouches& touches : kTouches) {
     if (std::find(touches.keys.begin(), touches.keys.end(), code) != touches.keys.end()) return touches.elements;
   }
   return {};
-}
-
-std::optional<engine::Point> reach_point(const engine::Stage& stage, const engine::Element& element) {
-  if (!element.shown()) return std::nullopt;
-  const engine::Point c = element.absolute_centre();
-  if (stage.hit_test(c) == &element) return c;
-  // Something lies over the centre: the nearest free spot on a grid over the element, if any.
-  constexpr int kGrid = 8;
-  const double w = element.width * std::abs(element.scale_x);
-  const double h = element.height * std::abs(element.scale_y);
-  std::optional<engine::Point> best;
-  double best_distance = 0;
-  for (int i = 0; i <= kGrid; ++i) {
-    for (int j = 0; j <= kGrid; ++j) {
-      const engine::Point p{c.x + w * (i / double(kGrid) - 0.5) * 0.98, c.y + h * (j / double(kGrid) - 0.5) * 0.98};
-      const double distance = std::hypot(p.x - c.x, p.y - c.y);
-      if (stage.hit_test(p) == &element && (!best || distance < best_distance)) {
-        best = p;
-        best_distance = distance;
-      }
-    }
-  }
-  return best;
-}
-
-bool tap_first(engine::Stage& stage, engine::Input& input, const std::vector<std::string>& names) {
-  for (const std::string& name : names) {
-    const engine::Element* element = stage.find(name);
-    if (!element) continue;
-    if (const std::optional<engine::Point> at = reach_point(stage, *element)) {
-      input.press(stage, *at);
-      input.release(stage, *at);
-      return true;
-    }
-  }
-  return false;
 }
 
 int scroll_steps_for_key(SDL_Keycode code) {

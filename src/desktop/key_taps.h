@@ -1,11 +1,10 @@
 // The keyboard as a second pair of hands: a key names the elements a player would touch for it, and
-// pressing the key touches the first of them that a touch can reach, where a touch on it would land.
-// Whatever a touch may not do (a disarmed button, a panel lying over it), the key may not do either.
+// pressing the key touches the first of them that a touch can reach (frontend::tap_first), so whatever
+// a touch may not do (a disarmed button, a panel lying over it), the key may not do either.
 #pragma once
 
 #include <SDL.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,6 @@ namespace brightdraw::desktop {
 // The elements key `code` touches, in order of preference (empty: the key touches nothing).
 // Escape names the close buttons of the panels that may be open, top-most first.
 std::vector<std::string> elements_for_key(SDL_Keycode code, const engine::Stage& stage);
-
-// A point of `element` where a touch reaches it and nothing else: null when it is hidden, or covered
-// everywhere (by a modal panel, say).
-std::optional<engine::Point> reach_point(const engine::Stage& stage, const engine::Element& element);
-
-// Touches the first of `names` that can be reached: a press and a release there. False when none.
-bool tap_first(engine::Stage& stage, engine::Input& input, const std::vector<std::string>& names);
 
 // Help-text steps for a key or a wheel notch: positive reads on down the text, 0 for other keys.
 int scroll_steps_for_key(SDL_Keycode code);

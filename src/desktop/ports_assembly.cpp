@@ -15,6 +15,7 @@
 #include "host/system_clock.h"
 #include "host/system_random.h"
 #include "host/system_time_zone.h"
+#include "host/thread_work_ahead.h"
 
 namespace brightdraw::desktop {
 
@@ -46,6 +47,7 @@ frontend::OwnedPorts assemble_ports(const FrontEndParts& parts) {
   out.http = std::make_unique<host::CurlHttp>(loop);
   out.url_opener = std::make_unique<host::ProcessUrlOpener>();
   out.hand_history = std::make_unique<host::SqliteHandHistory>(parts.data_dir);
+  out.work_ahead = std::make_unique<host::ThreadWorkAhead>();
 
   out.leaderboard = host::open_sandbox_leaderboard(parts.data_dir);
   frontend::add_sandbox_services(out, loop, *parts.overlay, config);

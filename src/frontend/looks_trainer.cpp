@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/looks.h"
+#include "frontend/statistics_charts.h"
 #include "frontend/text_styles.h"
 #include "shell/statistics_page.h"
 #include "table/trainer_switch.h"
@@ -32,6 +33,7 @@ void add_trainer_looks(LookBook& book) {
   book.add(table::trainer_element::kTrainerPanel, [](LookContext& c) { look::panel(c, "TRAINER"); });
   book.add(app::stats_element::kStatsPage, [](LookContext& c) { look::panel(c, "STATISTICS"); });
   book.add(app::stats_element::kStatsFigures, figures);
+  add_statistics_chart_looks(book);
 }
 
 }  // namespace brightdraw::frontend

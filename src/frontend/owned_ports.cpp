@@ -41,6 +41,7 @@ void link_ports(OwnedPorts& out, const OwnPorts& own) {
   p.http = out.http.get();
   p.url_opener = out.url_opener.get();
   p.hand_history = out.hand_history.get();
+  p.work_ahead = out.work_ahead.get();
 }
 
 }  // namespace brightdraw::frontend

@@ -32,7 +32,8 @@ struct OwnedPorts {
   std::unique_ptr<platform::Http> http;
   std::unique_ptr<platform::UrlOpener> url_opener;
   std::unique_ptr<platform::HandHistory> hand_history;  // none in the browser
-  app::Ports ports;  // points into the above
+  std::unique_ptr<platform::WorkAhead> work_ahead;      // none in the browser: it has no threads
+  app::Ports ports;                                     // points into the above
 };
 
 // The sandbox stand-ins of the outside services, their dialogs shown in `overlay`; `out` already

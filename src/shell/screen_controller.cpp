@@ -17,6 +17,7 @@
 #include "shell/sound_system.h"
 #include "shell/statistics_page.h"
 #include "table/table_screen.h"
+#include "trainer/machine_figures.h"
 
 namespace brightdraw::app {
 
@@ -45,10 +46,11 @@ constexpr app::NamedHandler<void (ScreenController::*)()> return_to_title{"back_
 ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config config)
     : GameContext(loop, ports, std::move(config)),
       initial_timer_(timers().handle(kInitialTimer)),
+      machine_figures_(std::make_unique<trainer::MachineFigures>()),
       sound_system_(std::make_unique<SoundSystem>(context())),
       help_page_(std::make_unique<HelpPage>(context())),
-      statistics_page_(std::make_unique<StatisticsPage>(context())),
-      table_(std::make_unique<table::TableScreen>(context())),
+      statistics_page_(std::make_unique<StatisticsPage>(context(), machine_figures_->perfect_play())),
+      table_(std::make_unique<table::TableScreen>(context(), machine_figures_->advisors())),
       free_chips_(std::make_unique<bonus::FreeChipsCountdown>(context())),
       daily_wheel_(std::make_unique<bonus::DailyBonusWheel>(context())),
       facebook_(std::make_unique<bonus::FacebookRewards>(context())),
@@ -74,6 +76,7 @@ ScreenController::ScreenController(engine::EventLoop& loop, Ports ports, Config 
   for (Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     add_exit_dialog(stage(s));
   }
+  machine_figures_->work_ahead(ports.work_ahead);
 }
 
 ScreenController::~ScreenController() = default;

@@ -23,6 +23,9 @@ class RatePrompt;
 namespace brightdraw::table {
 class TableScreen;
 }
+namespace brightdraw::trainer {
+class MachineFigures;
+}
 
 namespace brightdraw::app {
 
@@ -114,6 +117,8 @@ class ScreenController final : private GameContext, private ScreenFlowLink {
   bool quit_ = false;
   engine::TimerHandle initial_timer_;  // the splash's pause before the title
 
+  // Before the components that use it, so it outlives them; its work ahead stops with it.
+  std::unique_ptr<trainer::MachineFigures> machine_figures_;
   std::unique_ptr<SoundSystem> sound_system_;
   std::unique_ptr<HelpPage> help_page_;
   std::unique_ptr<StatisticsPage> statistics_page_;

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/game_context.h"
 #include "app/named_handler.h"
-#include "table/machine_advisors.h"
+#include "shell/statistics_pictures.h"
 #include "table/machine_traits.h"
 
 namespace brightdraw::app {
@@ -60,11 +61,12 @@ using Handler = NamedHandler<void (StatisticsPage::*)()>;
 constexpr Handler open_page{"stats_fun", &StatisticsPage::open_page};
 constexpr Handler next_machine{"stats_machine_fun", &StatisticsPage::next_machine};
 constexpr Handler toggle_period{"stats_period_fun", &StatisticsPage::toggle_period};
+constexpr Handler toggle_view{"stats_view_fun", &StatisticsPage::toggle_view};
 constexpr Handler close_page{"close_stats_fun", &StatisticsPage::close_page};
 }  // namespace handler
 
-StatisticsPage::StatisticsPage(GameContext& game)
-    : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(table::advisor_threads()) {}
+StatisticsPage::StatisticsPage(GameContext& game, trainer::PerfectPlay& perfect_play)
+    : Component(game), run_started_ms_(game.ports().wall_clock->epoch_ms()), perfect_play_(perfect_play) {}
 
 void StatisticsPage::build_stage(Stages& stages) {
   for (const Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
@@ -75,11 +77,18 @@ void StatisticsPage::build_stage(Stages& stages) {
     auto& page = stage.add("", sel::kStatsPage, Point{640, 360}, kPageWidth, 600);
     page.visible = false;
     page.modal = true;  // read and closed before the screen takes touches again
-    // The choices below the page's title, the figures one line each under them.
-    stage.add(sel::kStatsPage, sel::kStatsMachine, Point{300, 110}, 420, 70);
-    stage.add(sel::kStatsPage, sel::kStatsPeriod, Point{700, 110}, 300, 70);
+    // The choices below the page's title (clear of the close button), the figures one line each
+    // under them; the pictures side by side in the same place.
+    stage.add(sel::kStatsPage, sel::kStatsMachine, Point{250, 120}, 380, 70);
+    stage.add(sel::kStatsPage, sel::kStatsPeriod, Point{590, 120}, 260, 70);
+    stage.add(sel::kStatsPage, sel::kStatsView, Point{850, 120}, 240, 70);
     auto& figures = stage.add(sel::kStatsPage, sel::kStatsFigures, Point{kPageWidth / 2, 370}, 940, 400);
     figures.ignores_touches = true;
+    for (const auto& [name, x] : {std::pair{sel::kStatsBalanceChart, 255.0}, std::pair{sel::kStatsHandsChart, 745.0}}) {
+      auto& chart = stage.add(sel::kStatsPage, name, Point{x, 375}, 450, 390);
+      chart.ignores_touches = true;
+      chart.visible = false;
+    }
     stage.add(sel::kStatsPage, sel::kCloseStats, Point{kPageWidth - 50, 50}, 70, 70).text = "X";
   }
 }
@@ -91,6 +100,7 @@ void StatisticsPage::setup_screen() {
   attach(stage.get(sel::kStatsButton).on_tap, *this, handler::open_page);
   attach(stage.get(sel::kStatsMachine).on_tap, *this, handler::next_machine);
   attach(stage.get(sel::kStatsPeriod).on_tap, *this, handler::toggle_period);
+  attach(stage.get(sel::kStatsView).on_tap, *this, handler::toggle_view);
   attach(stage.get(sel::kCloseStats).on_tap, *this, handler::close_page);
 }
 
@@ -102,6 +112,7 @@ void StatisticsPage::open_page() {
   machine_.reset();
   if (is_table(game_.screen())) machine_ = table::machine_of(game_.screen()).rules.variant;
   all_time_ = false;
+  pictures_ = false;
   show_figures();
   game_.current_stage().get(sel::kStatsPage).visible = true;
 }
@@ -125,9 +136,18 @@ void StatisticsPage::toggle_period() {
   show_figures();
 }
 
+void StatisticsPage::toggle_view() {
+  game_.click();
+  pictures_ = !pictures_;
+  show_figures();
+}
+
 void StatisticsPage::close_page() {
   game_.click();
-  game_.current_stage().get(sel::kStatsPage).visible = false;
+  engine::Stage& stage = game_.current_stage();
+  stage.get(sel::kStatsPage).visible = false;
+  stage.get(sel::kStatsBalanceChart).text.clear();
+  stage.get(sel::kStatsHandsChart).text.clear();
   statistics_.reset();
 }
 
@@ -141,7 +161,19 @@ void StatisticsPage::show_figures() {
   stage.get(sel::kStatsMachine).text =
       machine_ ? std::string(rules::machine_rules(*machine_).name) : std::string("ALL MACHINES");
   stage.get(sel::kStatsPeriod).text = all_time_ ? "ALL TIME" : "THIS RUN";
-  stage.get(sel::kStatsFigures).text = figures_text(shown_tally());
+  stage.get(sel::kStatsView).text = pictures_ ? "FIGURES" : "PICTURES";
+  engine::Element& figures = stage.get(sel::kStatsFigures);
+  figures.visible = !pictures_;
+  figures.text = pictures_ ? std::string() : figures_text(shown_tally());
+  // The series only while their pictures show, so the closed view costs nothing to draw or dump.
+  engine::Element& balance = stage.get(sel::kStatsBalanceChart);
+  engine::Element& hands = stage.get(sel::kStatsHandsChart);
+  balance.visible = hands.visible = pictures_;
+  balance.text = pictures_ ? stats_picture::balance_text(statistics_->balance) : std::string();
+  // The final hands are the chosen machine's own (each machine names its hands); none for all machines.
+  hands.text = pictures_ && machine_ ? stats_picture::hand_bars_text(
+                                           *machine_, statistics_->final_hands[static_cast<std::size_t>(*machine_)])
+                                     : std::string();
 }
 
 void StatisticsPage::dump(nlohmann::json& fields) const {
@@ -149,6 +181,7 @@ void StatisticsPage::dump(nlohmann::json& fields) const {
   const trainer::Tally& t = shown_tally();
   fields["statistics"] = {{"machine", machine_ ? static_cast<int>(*machine_) : -1},
                           {"all_time", all_time_},
+                          {"pictures", pictures_},
                           {"hands", t.hands},
                           {"coins_bet", t.coins_bet},
                           {"coins_won", t.coins_won},

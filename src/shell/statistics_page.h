@@ -1,5 +1,6 @@
 // The statistics page, opened from the lobby and from each table: the figures of the hand history
-// for one machine or all, this run or all time. Nothing is read or worked out until it opens.
+// for one machine or all, this run or all time, and as a second view two pictures (the balance over
+// the last hands, the final hands against perfect play). Nothing is read or worked out until it opens.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +18,17 @@ inline constexpr const char* kStatsButton = "stats_button";
 inline constexpr const char* kStatsPage = "stats_page";
 inline constexpr const char* kStatsMachine = "stats_machine";  // tap: the next machine, or all
 inline constexpr const char* kStatsPeriod = "stats_period";    // tap: this run or all time
+inline constexpr const char* kStatsView = "stats_view";        // tap: the figures or the two pictures
 inline constexpr const char* kStatsFigures = "stats_figures";
+inline constexpr const char* kStatsBalanceChart = "stats_balance_chart";  // text: the balance series
+inline constexpr const char* kStatsHandsChart = "stats_hands_chart";      // text: the final-hand bars
 inline constexpr const char* kCloseStats = "close_stats";
 }  // namespace stats_element
 
 class StatisticsPage final : public Component {
  public:
-  explicit StatisticsPage(GameContext& game);
+  // `perfect_play`: the run's analyses, shared and worked out ahead where the platform can.
+  StatisticsPage(GameContext& game, trainer::PerfectPlay& perfect_play);
 
   void build_stage(Stages& stages) override;
   // Only while the page is open: the choice and the figures shown.
@@ -34,6 +39,7 @@ class StatisticsPage final : public Component {
   void open_page();      // `stats_fun`: the history read and its figures worked out
   void next_machine();   // `stats_machine_fun`: all machines, then each in turn
   void toggle_period();  // `stats_period_fun`: this run or all time
+  void toggle_view();    // `stats_view_fun`: the figures or the pictures
   void close_page();     // `close_stats_fun`
 
  private:
@@ -41,10 +47,11 @@ class StatisticsPage final : public Component {
   void show_figures();
 
   std::int64_t run_started_ms_;
-  trainer::AnalysedPerfectPlay perfect_play_;
+  trainer::PerfectPlay& perfect_play_;
   std::optional<trainer::Statistics> statistics_;  // worked out when the page opens
   std::optional<rules::GameVariant> machine_;      // nullopt: all machines
   bool all_time_ = false;
+  bool pictures_ = false;
 };
 
 }  // namespace brightdraw::app

@@ -7,7 +7,8 @@
 
 namespace brightdraw::table {
 
-HandRecorder::HandRecorder(app::GameContext& game, MachineAdvisors& advisors) : game_(game), advisors_(advisors) {}
+HandRecorder::HandRecorder(app::GameContext& game, trainer::MachineAdvisors& advisors)
+    : game_(game), advisors_(advisors) {}
 
 const trainer::HoldCheck& HandRecorder::draw_pressed(const MachineTraits& machine, const HandState& hand) {
   drawing_ = platform::HandRecord{};

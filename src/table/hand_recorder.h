@@ -8,9 +8,9 @@
 
 #include "platform/hand_history.h"
 #include "table/hand_state.h"
-#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 #include "trainer/hold_check.h"
+#include "trainer/machine_advisors.h"
 
 namespace brightdraw::app {
 class GameContext;
@@ -20,7 +20,7 @@ namespace brightdraw::table {
 
 class HandRecorder {
  public:
-  HandRecorder(app::GameContext& game, MachineAdvisors& advisors);
+  HandRecorder(app::GameContext& game, trainer::MachineAdvisors& advisors);
 
   // Draw pressed: the dealt cards and the holds are final.
   const trainer::HoldCheck& draw_pressed(const MachineTraits& machine, const HandState& hand);
@@ -38,7 +38,7 @@ class HandRecorder {
   void double_up_ended(platform::DoubleUpEnd end, std::int64_t collected);
 
   app::GameContext& game_;
-  MachineAdvisors& advisors_;
+  trainer::MachineAdvisors& advisors_;
   platform::HandRecord drawing_;  // the hand between its draw and its settlement
   trainer::HoldCheck check_{};
   std::optional<platform::HandRecord> last_;

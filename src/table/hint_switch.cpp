@@ -40,7 +40,7 @@ namespace handler {
 constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fun", &HintSwitch::toggle_hints};
 }  // namespace handler
 
-HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors)
+HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, trainer::MachineAdvisors& advisors)
     : table_(table), switch_(game, kHintSwitchSpec), advisors_(advisors) {}
 
 HintSwitch::~HintSwitch() = default;
@@ -118,7 +118,7 @@ long double HintSwitch::machine_return(const rules::Payouts& payouts, int bet) {
   auto known = returns_.find(key);
   if (known == returns_.end()) {
     // The expected payout in units of the common factor (a "bet" of 1).
-    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, advisor_threads());
+    const auto result = rules::analyse_machine(advisor(), unit_payouts, 1, trainer::advisor_threads());
     known = returns_.emplace(key, result.return_rate).first;
   }
   return known->second * static_cast<long double>(factor) / static_cast<long double>(bet);

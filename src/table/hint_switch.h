@@ -12,9 +12,9 @@
 #include <utility>
 
 #include "rules/advisor.h"
-#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 #include "table/setting_switch.h"
+#include "trainer/machine_advisors.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -39,7 +39,7 @@ inline constexpr SwitchSpec kHintSwitchSpec{hint_element::kHintSwitch, "HINT", k
 
 class HintSwitch {
  public:
-  HintSwitch(app::GameContext& game, TableScreen& table, MachineAdvisors& advisors);
+  HintSwitch(app::GameContext& game, TableScreen& table, trainer::MachineAdvisors& advisors);
   ~HintSwitch();
   HintSwitch(const HintSwitch&) = delete;
   HintSwitch& operator=(const HintSwitch&) = delete;
@@ -70,7 +70,7 @@ class HintSwitch {
   SettingSwitch switch_;
   bool dealt_showing_ = false;      // the dealt cards face up, the draw not yet pressed
   std::optional<unsigned> marked_;  // the hold marked, bit s for slot s
-  MachineAdvisors& advisors_;
+  trainer::MachineAdvisors& advisors_;
   // The returns already worked out.
   std::map<std::pair<rules::GameVariant, rules::Payouts>, long double> returns_;
 };

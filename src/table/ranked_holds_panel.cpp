@@ -52,7 +52,7 @@ constexpr Pointer pick_row{"ranked_holds_pick_fun", &RankedHoldsPanel::pick_row}
 }  // namespace handler
 
 RankedHoldsPanel::RankedHoldsPanel(app::GameContext& game, TableScreen& table, const TrainerSwitch& trainer,
-                                   MachineAdvisors& advisors)
+                                   trainer::MachineAdvisors& advisors)
     : game_(game), table_(table), trainer_(trainer), advisors_(advisors) {}
 
 RankedHoldsPanel::~RankedHoldsPanel() = default;

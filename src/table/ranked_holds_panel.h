@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/stage.h"
-#include "table/machine_advisors.h"
 #include "trainer/hold_check.h"
+#include "trainer/machine_advisors.h"
 
 namespace brightdraw::app {
 class GameContext;
@@ -40,7 +40,8 @@ inline constexpr double kHoldsDragStep = 20;  // one step of the list per move o
 
 class RankedHoldsPanel {
  public:
-  RankedHoldsPanel(app::GameContext& game, TableScreen& table, const TrainerSwitch& trainer, MachineAdvisors& advisors);
+  RankedHoldsPanel(app::GameContext& game, TableScreen& table, const TrainerSwitch& trainer,
+                   trainer::MachineAdvisors& advisors);
   ~RankedHoldsPanel();
   RankedHoldsPanel(const RankedHoldsPanel&) = delete;
   RankedHoldsPanel& operator=(const RankedHoldsPanel&) = delete;
@@ -73,7 +74,7 @@ class RankedHoldsPanel {
   app::GameContext& game_;
   TableScreen& table_;
   const TrainerSwitch& trainer_;
-  MachineAdvisors& advisors_;
+  trainer::MachineAdvisors& advisors_;
   bool dealt_showing_ = false;
   std::optional<trainer::HoldCheck> shown_;  // the deal's holds while the list shows
   std::optional<engine::Point> pressed_at_;  // a press on the list inside its window

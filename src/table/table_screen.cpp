@@ -44,17 +44,17 @@ void TableScreen::build_stage(app::Stages& stages) {
   }
 }
 
-TableScreen::TableScreen(app::GameContext& game)
+TableScreen::TableScreen(app::GameContext& game, trainer::MachineAdvisors& advisors)
     : Component(game),
       deal_timer_(game.timers().handle(timer::kDealTime1)),
       reset_timer_(game.timers().handle(timer::kResetTimer)),
       turn_timer_(game.timers().handle(timer::kTimRot)),
       draw_timer_(game.timers().handle(timer::kTimRot2)),
       double_up_(game, *this),
-      hints_(game, *this, advisors_),
-      recorder_(game, advisors_),
+      hints_(game, *this, advisors),
+      recorder_(game, advisors),
       trainer_(game, *this, recorder_),
-      ranked_holds_(game, *this, trainer_, advisors_),
+      ranked_holds_(game, *this, trainer_, advisors),
       deck_colours_(game, *this) {
   game.wallet().on_table_credit = [this](std::int64_t score1) {
     stage_->get(el::kScoreTxt).text = std::to_string(score1);

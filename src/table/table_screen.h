@@ -17,10 +17,10 @@
 #include "table/hand_state.h"
 #include "table/hint_switch.h"
 #include "table/level_bar.h"
-#include "table/machine_advisors.h"
 #include "table/machine_traits.h"
 #include "table/ranked_holds_panel.h"
 #include "table/trainer_switch.h"
+#include "trainer/machine_advisors.h"
 
 namespace brightdraw::engine {
 class Stage;
@@ -31,7 +31,8 @@ namespace brightdraw::table {
 
 class TableScreen final : public app::Component, public app::TableLink {
  public:
-  explicit TableScreen(app::GameContext& game);
+  // `advisors`: the run's advisors, shared with the statistics page and built ahead where it can.
+  TableScreen(app::GameContext& game, trainer::MachineAdvisors& advisors);
 
   void build_stage(app::Stages& stages) override;
   void dump(nlohmann::json& fields) const override;
@@ -138,7 +139,6 @@ class TableScreen final : public app::Component, public app::TableLink {
   HandState hand_;
   LevelBar level_bar_;
   DoubleUp double_up_;
-  MachineAdvisors advisors_;
   HintSwitch hints_;  // optional strategy hint, off by default
   HandRecorder recorder_;
   TrainerSwitch trainer_;          // optional warning before a costly draw, off by default

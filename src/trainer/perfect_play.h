@@ -3,11 +3,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <mutex>
 #include <optional>
 
 #include "rules/machine_analysis.h"
+#include "trainer/machine_advisors.h"
 
 namespace brightdraw::trainer {
 
@@ -18,20 +18,21 @@ class PerfectPlay {
 };
 
 // Worked out by the machine analysis at first use (0.1 to 0.3 s a machine and bet class on one
-// thread, with the machine's draw tables) and kept.
+// thread, with the machine's draw tables from `advisors`) and kept. Safe to use from several
+// threads: each analysis is made once, by whichever thread asks first, and never changes after.
 class AnalysedPerfectPlay final : public PerfectPlay {
  public:
-  explicit AnalysedPerfectPlay(int threads = 1) : threads_(threads) {}
+  explicit AnalysedPerfectPlay(MachineAdvisors& advisors, int threads = 1) : advisors_(advisors), threads_(threads) {}
   const rules::MachineReturn& at(rules::GameVariant machine, int bet) override;
 
  private:
-  struct Machine {
-    std::unique_ptr<rules::Advisor> advisor;
-    std::array<std::optional<rules::MachineReturn>, 2> by_bet_class;  // 1 to 4 coins, 5 coins
+  struct Analysis {
+    std::once_flag made;
+    std::optional<rules::MachineReturn> figures;
   };
+  MachineAdvisors& advisors_;
   int threads_;
-  std::mutex mutex_;
-  std::array<Machine, 3> machines_;
+  std::array<std::array<Analysis, 2>, 3> analyses_;  // [machine][1 to 4 coins, 5 coins]
 };
 
 }  // namespace brightdraw::trainer

@@ -1,6 +1,7 @@
 #include "web/page_input.h"
 
 #include "frontend/design_fit.h"
+#include "frontend/panel_closers.h"
 
 namespace brightdraw::web {
 
@@ -60,8 +61,10 @@ void PageInput::handle(const SDL_Event& e, int width, int height) {
 }
 
 void PageInput::back() {
-  // A page cannot leave itself: a back key the game does not take is left to the browser.
-  if (!finger_ && !mouse_down_) game_.input().key_down(engine::Key::Back);
+  if (finger_ || mouse_down_) return;
+  // An open panel closes first, as on the desktop. A page cannot leave itself: a back key the game
+  // does not take is left to the browser.
+  if (!frontend::close_top_panel(game_.current_stage(), game_.input())) game_.input().key_down(engine::Key::Back);
 }
 
 }  // namespace brightdraw::web

@@ -1,5 +1,5 @@
 // The page's events in the game's terms: the first finger down (or the mouse) as the one pointer in
-// design coordinates, Escape as the back key, the tab hidden or shown as
+// design coordinates, Escape as closing the top-most panel or else the back key, the tab hidden or shown as
 // deactivate and activate. The first touch or key also starts the sound.
 #pragma once
 
@@ -19,7 +19,8 @@ class PageInput {
 
   // `width` x `height`: the canvas's size as SDL measures its window (mouse positions are in it).
   void handle(const SDL_Event& event, int width, int height);
-  // The back key (Escape, or the browser's Back), unless the pointer is held down.
+  // Escape, or the browser's Back, unless the pointer is held down: closes the top-most open panel,
+  // or else is the back key.
   void back();
 
  private:

@@ -90,6 +90,25 @@ TEST_F(KeyboardTest, EscapeClosesThePanelOnTopBeforeItIsTheBackKey) {
   EXPECT_FALSE(d.app().finished());
 }
 
+TEST_F(KeyboardTest, EscapeClosesTheStatisticsPageInTheLobbyAndOnATable) {
+  DesktopDriver d(data_);
+  to_table(d);
+  for (const app::Screen screen : {app::Screen::JacksOrBetter, app::Screen::Lobby}) {
+    ASSERT_EQ(d.game().screen(), screen);
+    d.tap("stats_button");
+    ASSERT_TRUE(shown(d, "stats_page"));
+    d.tap("stats_view");  // the pictures view closes the same way
+    d.key(SDLK_ESCAPE);
+    EXPECT_FALSE(shown(d, "stats_page"));
+    EXPECT_EQ(d.game().screen(), screen) << "the page closed, the screen stays";
+    EXPECT_FALSE(shown(d, "you_want"));
+    if (screen != app::Screen::Lobby) {
+      d.tap("back_button");
+      d.wait(1500);
+    }
+  }
+}
+
 TEST_F(KeyboardTest, NothingUnderTheRatingPanelTakesATouchOrAKey) {
   DesktopDriver d(data_);
   to_table(d);

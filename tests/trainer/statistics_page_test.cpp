@@ -3,7 +3,11 @@
 // doubled once to 4, a royal flush kept, jacks kept and drawn into three of a kind.
 #include "shell/statistics_page.h"
 
+#include <numeric>
+
+#include "shell/statistics_pictures.h"
 #include "table/table_fixture.h"
+#include "trainer/perfect_play.h"
 
 namespace brightdraw::table_testing {
 namespace {
@@ -76,6 +80,59 @@ TEST_F(StatisticsPageTest, ANewRunStartsItsOwnFiguresWhileAllTimeKeepsTheOldHand
   EXPECT_EQ(el(sel::kStatsPeriod).text, "ALL TIME");
   EXPECT_EQ(shown()["hands"], 3);
   EXPECT_EQ(shown()["coins_won"], 255);
+}
+
+TEST_F(StatisticsPageTest, ThePicturesViewHandsTheRunsSeriesToThePictures) {
+  play_scripted_run();
+  h.tap(sel::kStatsButton);
+  EXPECT_EQ(el(sel::kStatsView).text, "PICTURES");
+  EXPECT_TRUE(el(sel::kStatsBalanceChart).text.empty());  // nothing for pictures not shown
+  h.tap(sel::kStatsView);
+  EXPECT_EQ(el(sel::kStatsView).text, "FIGURES");
+  EXPECT_TRUE(shown()["pictures"].get<bool>());
+  EXPECT_FALSE(el(sel::kStatsFigures).visible);
+  ASSERT_TRUE(el(sel::kStatsBalanceChart).visible && el(sel::kStatsHandsChart).visible);
+  EXPECT_EQ(app::stats_picture::read_balance(el(sel::kStatsBalanceChart).text),
+            (std::vector<std::int64_t>{3, 252, 254}));
+
+  // Jacks or Better's hands by their pay-table names, best first, each counted once in the run.
+  const std::vector<app::stats_picture::HandBar> bars =
+      app::stats_picture::read_hand_bars(el(sel::kStatsHandsChart).text);
+  const std::vector<std::pair<std::string, std::int64_t>> expected = {
+      {"ROYAL FLUSH", 1}, {"STRAIGHT FLUSH", 0},  {"FOUR OF A KIND", 0}, {"FULL HOUSE", 0},      {"FLUSH", 0},
+      {"STRAIGHT", 0},    {"THREE OF A KIND", 1}, {"TWO PAIRS", 1},      {"JACKS OR BETTER", 0}, {"NO WIN", 0}};
+  ASSERT_EQ(bars.size(), expected.size());
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    EXPECT_EQ(bars[i].name, expected[i].first);
+    EXPECT_EQ(bars[i].count, expected[i].second) << bars[i].name;
+  }
+  // Every hand was at one coin: the chances are the machine's own at one coin, and they sum to one.
+  const double total = std::accumulate(bars.begin(), bars.end(), 0.0,
+                                       [](double sum, const auto& bar) { return sum + bar.perfect_play_share; });
+  EXPECT_NEAR(total, 1, 1e-9);
+  trainer::MachineAdvisors advisors;
+  trainer::AnalysedPerfectPlay perfect(advisors);
+  const auto& jacks = perfect.at(rules::GameVariant{}, 1);
+  EXPECT_NEAR(bars[0].perfect_play_share, static_cast<double>(jacks.probabilities[1]), 1e-12);
+  EXPECT_NEAR(bars[9].perfect_play_share, static_cast<double>(jacks.probabilities[0]), 1e-12);
+
+  // All machines name their hands differently: no bars; the figures view again shows no series.
+  h.tap(sel::kStatsMachine);
+  h.tap(sel::kStatsMachine);
+  h.tap(sel::kStatsMachine);
+  ASSERT_EQ(el(sel::kStatsMachine).text, "ALL MACHINES");
+  EXPECT_TRUE(el(sel::kStatsHandsChart).text.empty());
+  EXPECT_FALSE(el(sel::kStatsBalanceChart).text.empty());
+  h.tap(sel::kStatsView);
+  EXPECT_TRUE(el(sel::kStatsFigures).visible);
+  EXPECT_FALSE(el(sel::kStatsBalanceChart).visible);
+  EXPECT_TRUE(el(sel::kStatsBalanceChart).text.empty());
+}
+
+TEST(StatisticsPictures, MalformedLinesOfASeriesAreSkipped) {
+  EXPECT_EQ(app::stats_picture::read_balance("-5 12 x 7 "), (std::vector<std::int64_t>{-5, 12, 7}));
+  EXPECT_EQ(app::stats_picture::read_hand_bars("FLUSH\t3\t0.25\nBROKEN\t2\nSTRAIGHT\tx\t0.5\nNO WIN\t0\t0.75\n"),
+            (std::vector<app::stats_picture::HandBar>{{"FLUSH", 3, 0.25}, {"NO WIN", 0, 0.75}}));
 }
 
 }  // namespace

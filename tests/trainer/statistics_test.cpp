@@ -140,7 +140,8 @@ TEST(Statistics, TheBalanceCoversTheLastThousandHandsFromZero) {
 }
 
 TEST(AnalysedPerfectPlay, BetsOfOneToFourShareTheirReturnAndFiveHasItsOwn) {
-  AnalysedPerfectPlay perfect(4);
+  MachineAdvisors advisors;
+  AnalysedPerfectPlay perfect(advisors, 4);
   const rules::MachineReturn& low = perfect.at(GameVariant::JacksOrBetter, 3);
   EXPECT_EQ(&perfect.at(GameVariant::JacksOrBetter, 1), &low);
   EXPECT_NEAR(static_cast<double>(low.return_rate), 0.9837345695, 1e-10);

@@ -82,7 +82,7 @@ test('keeps the design area in shape, centred on the screen', async (t) => {
   }
 });
 
-test('plays through the title, the lobby (Back asks to leave) and a hand by touch, and keeps the balance', async (t) => {
+test('plays through the title, the lobby (Back asks to leave, or closes a page) and a hand by touch, and keeps the balance', async (t) => {
   const {page, errors} = await openPage(await newPhone(t, {viewport: {width: 844, height: 390}}));
   await screenIs(page, 'TitleScreen');
   await touch(page, 'login');
@@ -99,6 +99,12 @@ test('plays through the title, the lobby (Back asks to leave) and a hand by touc
   await touch(page, 'no');
   await page.waitForFunction(() => !window.Module.status.buttons.yes);
   assert.equal((await status(page)).screen, 'LobbyScreen');
+  // With the statistics page open, Back closes the page and asks nothing.
+  await touch(page, 'stats_button');
+  await page.waitForFunction(() => window.Module.status.buttons.close_stats);
+  await page.goBack();
+  await page.waitForFunction(() => !window.Module.status.buttons.close_stats);
+  assert.equal((await status(page)).buttons.yes, undefined);
   const before = (await status(page)).balance;
   await touch(page, 'jacks_or_better');
   await screenIs(page, 'JacksOrBetterTable');
