@@ -7,43 +7,20 @@ const {execFileSync} = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const {after, before, test} = require('node:test');
-const {launchChromium, phone} = require('./browser');
+const {test} = require('node:test');
+const {phone} = require('./browser');
+const {openPage, pageSession, waitUntilReady} = require('./page_session');
 const {serveFolder} = require('./static_server');
 
-const pageFolder = process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web');
+const session = pageSession();
 const landscape = {...phone, viewport: {width: 844, height: 390}};
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(pageFolder);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 async function newContext(t, options) {
-  const context = await browser.newContext(options);
+  const context = await session.browser.newContext(options);
   t.after(() => context.close());
   return context;
 }
 
-// Opens `url` and waits for the program to run; the errors it logs are collected.
-async function openPage(context, url = server.url) {
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-  await page.goto(url);
-  await waitUntilReady(page);
-  return {page, errors};
-}
-
-const waitUntilReady = (page) => page.waitForFunction(() => window.Module?.status?.ready === true);
 const screenIs = (page, screen) =>
   page.waitForFunction((screen) => window.Module.status.screen === screen, screen, {timeout: 15000});
 
@@ -71,13 +48,13 @@ function pngSize(bytes) {
 
 test('a second visit runs without a network, from the cache of everything the first one loaded', async (t) => {
   const context = await newContext(t, landscape);
-  const {page, errors} = await openPage(context);
+  const {page, errors} = await openPage(context, session.server.url);
   await waitForOfflineCache(page);
 
   const names = await cacheNames(page);
   assert.equal(names.length, 1);
   assert.match(names[0], /^brightdraw-[0-9a-f]{16}$/);
-  const files = offlineFiles(pageFolder);
+  const files = offlineFiles(session.folder);
   assert.deepEqual((await cachedFiles(page, names[0])).sort(), [...files].sort());
   // Every file the page asked for is one of them.
   const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
@@ -95,8 +72,8 @@ test('a new build replaces the cache of the last one', async (t) => {
   // A copy of the page that can be built again: index.html changed, its worker written anew.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'brightdraw-page-'));
   t.after(() => fs.rmSync(folder, {recursive: true, force: true}));
-  const files = offlineFiles(pageFolder);
-  for (const file of [...files, 'service_worker.js']) fs.copyFileSync(path.join(pageFolder, file), path.join(folder, file));
+  const files = offlineFiles(session.folder);
+  for (const file of [...files, 'service_worker.js']) fs.copyFileSync(path.join(session.folder, file), path.join(folder, file));
   const copy = await serveFolder(folder);
   t.after(() => copy.close());
 
@@ -132,13 +109,13 @@ test('a new build replaces the cache of the last one', async (t) => {
 
 test('the manifest is served and names the game, its start, its shape and icons that are there', async (t) => {
   const context = await newContext(t, phone);
-  const {page} = await openPage(context);
+  const {page} = await openPage(context, session.server.url);
   const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
   const response = await context.request.get(href);
   assert.equal(response.status(), 200);
   const manifest = await response.json();
   assert.equal(manifest.name, 'Brightdraw');
-  assert.equal(new URL(manifest.start_url, href).href, server.url);
+  assert.equal(new URL(manifest.start_url, href).href, session.server.url);
   assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
   assert.equal(manifest.orientation, 'landscape');
   for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9a-f]{6}$/);
@@ -175,7 +152,7 @@ test('full screen is asked at the first touch only, and a refusal leaves the gam
   for (const refuse of [false, true]) {
     const context = await newContext(t, landscape);
     await context.addInitScript(countFullScreenRequests, refuse);
-    const {page, errors} = await openPage(context);
+    const {page, errors} = await openPage(context, session.server.url);
     await screenIs(page, 'TitleScreen');
     assert.equal(await page.evaluate(() => window.fullScreenRequests), 0, 'asked before a touch');
     await tapButton(page, 'login');
@@ -191,7 +168,7 @@ test('full screen is asked at the first touch only, and a refusal leaves the gam
 test('a mouse never asks for full screen', async (t) => {
   const context = await newContext(t, {viewport: {width: 1280, height: 720}});
   await context.addInitScript(countFullScreenRequests, false);
-  const {page} = await openPage(context);
+  const {page} = await openPage(context, session.server.url);
   await screenIs(page, 'TitleScreen');
   const box = await page.locator('canvas').boundingBox();
   const at = await page.evaluate(() => window.Module.status.buttons.login);
