@@ -67,7 +67,8 @@ DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
   text_ = std::make_unique<frontend::TextRenderer>(window_->renderer(), find_font_files());
   canvas_ = std::make_unique<frontend::Canvas>(window_->renderer(), *text_);
   art_ = std::make_unique<frontend::ArtCache>(window_->renderer());
-  renderer_ = std::make_unique<frontend::StageRenderer>(*canvas_, *art_, *text_);
+  renderer_ =
+      std::make_unique<frontend::StageRenderer>(*canvas_, *art_, *text_, frontend::LookOptions{.keyboard_keys = true});
   painter_ = std::make_unique<frontend::FramePainter>(
       frontend::FrameTools{text_.get(), canvas_.get(), art_.get(), renderer_.get(), &overlay_});
   sound_ = std::make_unique<SdlSound>();

@@ -51,16 +51,18 @@ SDL_Texture* ArtCache::get(const std::string& key, int width, int height, const 
   return texture;
 }
 
-void ArtCache::begin_frame() {
+void ArtCache::begin_frame(float art_scale) {
   ++frame_;
-  if (bytes_ <= budget_) return;
+  const double area = std::max(1.0, static_cast<double>(art_scale) * art_scale);
+  const auto budget = static_cast<size_t>(static_cast<double>(budget_) * area);
+  if (bytes_ <= budget) return;
   std::vector<std::map<std::string, Entry>::iterator> old;
   for (auto it = textures_.begin(); it != textures_.end(); ++it) {
     if (it->second.used + 1 < frame_) old.push_back(it);
   }
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a->second.used < b->second.used; });
   for (auto it : old) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ <= budget) break;
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     bytes_ -= it->second.bytes;
     textures_.erase(it);

@@ -1,7 +1,9 @@
 // Artwork textures painted on first use and kept: each picture has a key and a painter that fills a
 // raster of the size asked for; a new art scale (the window grew) repaints on demand. Past a budget
 // of pixel memory the pictures used longest ago are let go (the screens left behind), to be painted
-// again if they come back; a picture used in the current frame always stays.
+// again if they come back; a picture used in the current frame always stays. The budget counts
+// pictures at one pixel a design unit: on a denser screen the same pictures hold more pixels, and
+// the budget grows with them, or a phone's screen would paint its table's pictures again and again.
 #pragma once
 
 #include <SDL.h>
@@ -33,8 +35,9 @@ class ArtCache {
   // A texture made from a raster painted elsewhere (for example with text masks); the caller owns it.
   SDL_Texture* upload(const Raster& raster);
 
-  // A new frame begins: over budget, the pictures used longest ago (none of the last frame's) go.
-  void begin_frame();
+  // A new frame begins, drawn at `art_scale` pixels a design unit: over budget (times the scale's
+  // square past one), the pictures used longest ago (none of the last frame's) go.
+  void begin_frame(float art_scale = 1);
 
   void clear();
   [[nodiscard]] size_t size() const { return textures_.size(); }

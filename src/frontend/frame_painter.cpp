@@ -7,9 +7,9 @@ namespace brightdraw::frontend {
 
 bool FramePainter::paint(app::ScreenController& game, std::optional<engine::Point> pointer_down, engine::Millis now,
                          int width, int height, bool only_if_changed) {
-  tools_.art->begin_frame();
-  tools_.text->begin_frame();
   tools_.canvas->set_output(width, height);
+  tools_.art->begin_frame(tools_.canvas->art_scale());
+  tools_.text->begin_frame();
   // The dialogs over the stage are drawn while they show and once more as they go.
   const bool overlay = tools_.overlay->showing();
   const bool keep = only_if_changed && !overlay && !overlay_shown_;

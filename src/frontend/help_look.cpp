@@ -1,6 +1,6 @@
 // Looks of the lobby's help page: the scrolling text, line by line in a fixed-width face (its pay
 // tables are dot leaders), headings in bold; the page's window clips it (see the renderer's masks);
-// the keys along the page's foot.
+// the keyboard's keys along the page's foot where the front-end is played with one.
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -76,10 +76,9 @@ void help_window(LookContext& c) {
                 rgb(0xffd75e, 0.85f));
 }
 
-// The page with the keyboard's keys along its foot, under the text's window: they are the desktop's
-// own, so they are not part of the game's help text.
-void help_page(LookContext& c) {
-  look::panel(c, "");
+// The keyboard's keys along the page's foot, under the text's window: they are the desktop's own,
+// so they are not part of the game's help text.
+void keyboard_keys(LookContext& c) {
   const TextStyle keys = text_style::caption(20 * c.scale_y, rgb(0xffe27d));
   c.canvas.text(
       "KEYS: 1-5 hold \u00B7 Space/Enter deal, draw \u00B7 \u2191\u2193 bet \u00B7 D double up \u00B7 S/B small, big "
@@ -89,9 +88,12 @@ void help_page(LookContext& c) {
 
 }  // namespace
 
-void add_help_looks(LookBook& book) {
+void add_help_looks(LookBook& book, const LookOptions& options) {
   book.add(app::help::kHelp1, help_text);
-  book.add(app::help::kHelpPage, help_page);
+  book.add(app::help::kHelpPage, [keys = options.keyboard_keys](LookContext& c) {
+    look::panel(c, "");
+    if (keys) keyboard_keys(c);
+  });
   book.add(app::help::kHelpTitle, [](LookContext& c) {
     const TextStyle style = text_style::heading(c.box.h * 0.7f);
     look::text(c, c.element.text.empty() ? "HELP" : c.element.text, style);

@@ -24,14 +24,14 @@ const Look* LookBook::find(const std::string& name) const {
   return nullptr;
 }
 
-LookBook make_look_book() {
+LookBook make_look_book(const LookOptions& options) {
   LookBook book;
   add_shell_looks(book);
   add_card_looks(book);
   add_table_looks(book);
   add_pay_table_looks(book);
   add_double_up_looks(book);
-  add_help_looks(book);
+  add_help_looks(book, options);
   add_bonus_looks(book);
   add_social_looks(book);
   add_services_looks(book);

@@ -39,6 +39,13 @@ struct LookContext {
 
 using Look = std::function<void(LookContext&)>;
 
+// What differs between the front-ends that share the looks.
+struct LookOptions {
+  // The help page lists the keyboard's keys along its foot: a front-end played with a keyboard
+  // first (the desktop) says so; a touch-first one (the page) leaves them out.
+  bool keyboard_keys = false;
+};
+
 class LookBook {
  public:
   // A look for one element name.
@@ -55,13 +62,13 @@ class LookBook {
 };
 
 // Every look of the game. Each group lives in its own file.
-LookBook make_look_book();
+LookBook make_look_book(const LookOptions& options);
 void add_shell_looks(LookBook& book);
 void add_card_looks(LookBook& book);
 void add_table_looks(LookBook& book);
 void add_pay_table_looks(LookBook& book);
 void add_double_up_looks(LookBook& book);
-void add_help_looks(LookBook& book);
+void add_help_looks(LookBook& book, const LookOptions& options);
 void add_bonus_looks(LookBook& book);
 void add_social_looks(LookBook& book);
 void add_services_looks(LookBook& book);

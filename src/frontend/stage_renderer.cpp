@@ -95,9 +95,9 @@ class Hash {
 };
 }  // namespace
 
-StageRenderer::StageRenderer(Canvas& canvas, ArtCache& art, TextRenderer& text)
+StageRenderer::StageRenderer(Canvas& canvas, ArtCache& art, TextRenderer& text, const LookOptions& options)
     : canvas_(canvas), art_(art), text_(text), layer_(canvas.renderer()) {
-  book_ = make_look_book();
+  book_ = make_look_book(options);
 }
 
 void StageRenderer::set_layering(bool on) {

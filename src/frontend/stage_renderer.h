@@ -17,7 +17,7 @@ namespace brightdraw::frontend {
 
 class StageRenderer {
  public:
-  StageRenderer(Canvas& canvas, ArtCache& art, TextRenderer& text);
+  StageRenderer(Canvas& canvas, ArtCache& art, TextRenderer& text, const LookOptions& options);
 
   // Draws the stage on the canvas, from a cleared black output. With `only_if_changed`, draws
   // nothing and returns false when the picture would be the one drawn last time.

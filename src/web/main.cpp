@@ -14,7 +14,12 @@ using namespace brightdraw;
 struct Page {
   web::WebApp app;
   double started_at = emscripten_get_now();
+  bool first_frame_marked = false;
 };
+
+// A mark in the page's performance timeline when the first frame is drawn, which measurements of
+// the page's load read (tests/web/measure.js).
+EM_JS(void, mark_first_frame, (), { performance.mark('brightdraw-first-frame'); });
 
 Page* running = nullptr;
 
@@ -22,6 +27,10 @@ void on_animation_frame(void* page_pointer) {
   auto& page = *static_cast<Page*>(page_pointer);
   page.app.step(static_cast<engine::Millis>(emscripten_get_now() - page.started_at));
   web::report_frames(page.app.frames_stepped(), page.app.frames_drawn());
+  if (!page.first_frame_marked && page.app.frames_drawn() > 0) {
+    mark_first_frame();
+    page.first_frame_marked = true;
+  }
 }
 
 }  // namespace

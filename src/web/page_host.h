@@ -1,6 +1,6 @@
 // What the game asks of the application, in a page: a page cannot close its own tab, and the
 // browser allows full screen only from a touch, which the title's set-up is not, so both are
-// noted and go no further.
+// noted and go no further (the page itself asks for full screen at the first touch, index.html).
 #pragma once
 
 #include "platform/app_host.h"

@@ -42,7 +42,8 @@ WebApp::WebApp()
     : text_(sdl_.renderer, shipped_font_files()),
       canvas_(sdl_.renderer, text_),
       art_(sdl_.renderer),
-      renderer_(canvas_, art_, text_),
+      // Touch first: the help page lists no keyboard keys.
+      renderer_(canvas_, art_, text_, frontend::LookOptions{.keyboard_keys = false}),
       painter_({&text_, &canvas_, &art_, &renderer_, &overlay_}) {
   PageParts parts;
   parts.loop = &loop_;

@@ -1,5 +1,6 @@
 // The artwork cache past its budget: the pictures used longest ago go and are painted again when
-// asked for; those of the last frame stay, whatever the budget.
+// asked for; those of the last frame stay, whatever the budget; a denser screen has room for as
+// many pictures as a plain one.
 #include "frontend/art_cache.h"
 
 #include <SDL.h>
@@ -59,6 +60,23 @@ TEST_F(ArtCacheTest, PicturesOfTheLastFrameStayOverBudget) {
   art.begin_frame();  // a and b were last used two frames ago
   EXPECT_EQ(art.size(), 1u);
   EXPECT_LE(art.pixel_bytes(), 50000u);
+}
+
+TEST_F(ArtCacheTest, TheBudgetGrowsWithTheArtScalesSquare) {
+  // Room for one picture at one pixel a design unit, for four at two pixels, and never less than
+  // the budget itself below one.
+  const struct {
+    float art_scale;
+    size_t kept;
+  } cases[] = {{1.f, 1}, {2.f, 4}, {0.5f, 1}};
+  for (const auto& c : cases) {
+    ArtCache art(renderer_, 40000);
+    for (const char* key : {"a", "b", "c", "d", "e"}) picture(art, key);
+    art.begin_frame(c.art_scale);
+    picture(art, "e");
+    art.begin_frame(c.art_scale);  // a to d were last used two frames ago
+    EXPECT_EQ(art.size(), c.kept) << "art scale " << c.art_scale;
+  }
 }
 
 }  // namespace
