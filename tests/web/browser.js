@@ -21,4 +21,4 @@ function launchChromium() {
 // A phone held upright: a small, dense, touch-only screen.
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-module.exports = {launchChromium, phone};
+module.exports = {chromiumPath, launchChromium, phone};
