@@ -7,30 +7,16 @@
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const {after, before, test} = require('node:test');
-const {launchChromium, phone} = require('./browser');
-const {serveFolder} = require('./static_server');
+const {phone, servedPageAndBrowser} = require('./browser');
 const driver = require('./phone_driver');
 
 const {status, settle, touch, choose, waitFor, waitForScreen, waitForDialog, readDataFile} = driver;
 
-const pageFolder = process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web');
 const screenshotFolder = process.env.BRIGHTDRAW_SCREENSHOT_DIR;
 const landscape = {width: 844, height: 390};
 const portrait = {width: 390, height: 844};
 const profileFile = 'brindlecove1111.json';
-
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(pageFolder);
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = servedPageAndBrowser({before, after});
 
 // The screen as it stands, once upright and once sideways, back in landscape afterwards.
 async function screenshot(page, name) {
@@ -108,7 +94,7 @@ async function doubleUp(page, win) {
 }
 
 test('a first visit by touch: the wheel, every machine, a video reward and an invite, kept over a reload', async (t) => {
-  const context = await browser.newContext({...phone, viewport: landscape});
+  const context = await shared.browser.newContext({...phone, viewport: landscape});
   t.after(() => context.close());
   const page = await context.newPage();
   const errors = [];
@@ -116,10 +102,10 @@ test('a first visit by touch: the wheel, every machine, a video reward and an in
   // The connectivity probe reaches for an address outside this machine and fails; that is the game's
   // business (it is told apart from the page's own errors by the address the message names).
   page.on('console', (message) => {
-    const outside = message.location().url && !message.location().url.startsWith(server.url);
+    const outside = message.location().url && !message.location().url.startsWith(shared.server.url);
     if (message.type() === 'error' && !outside) errors.push(message.text());
   });
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
 
   await waitForScreen(page, 'TitleScreen');
   await settle(page);
