@@ -62,7 +62,8 @@ async function playUntilWin(page, machine, onDealt) {
     await onDealt?.();
     const slots = cardButtons(shown);
     assert.equal(slots.length, 5);
-    for (const slot of holdSlots(machine, shown.cards)) await touch(page, slots[slot]);
+    const held = holdSlots(machine, shown.cards);
+    for (const slot of held) await touch(page, slots[slot]);
     await settle(page);
     await touch(page, 'deal');
     // The settlement arms the bet buttons and, after a win, shows the double-up button in one step.
@@ -70,8 +71,8 @@ async function playUntilWin(page, machine, onDealt) {
     const win = settled.balance - dealt.balance;
     const offered = Boolean(settled.buttons.double_up);
     assert.equal(offered, win > 0, `double-up offered after a win only (win ${win})`);
-    const kept = settled.cards.filter((code, slot) => holdSlots(machine, shown.cards).includes(slot) && code !== shown.cards[slot]);
-    assert.deepEqual(kept, [], 'held cards stay at the draw');
+    const heldButChanged = held.filter((slot) => settled.cards[slot] !== shown.cards[slot]);
+    assert.deepEqual(heldButChanged, [], 'held cards stay at the draw');
     if (win > 0) return win;
   }
   assert.fail(`no win in 40 hands at ${machine.screen}`);
