@@ -2,15 +2,17 @@
 // script and by the browser tests.
 #pragma once
 
+#include "frontend/overlay_dialogs.h"
 #include "shell/screen_controller.h"
 
 namespace brightdraw::web {
 
-// The game is running.
+// The game is running; `Module.readDataFile(name)` then gives the text of a file in /data (or null).
 void report_ready();
 void report_frames(int stepped, int drawn);
-// The screen, the saved balance and where each button of the screen is (its centre in design
-// units), after a frame that drew.
-void report_game(app::ScreenController& game);
+// After a frame that drew: the screen, the saved balance, where each button of the screen is (its
+// centre in design units), on a table the cards showing, and the sandbox dialog in front, if any,
+// with its title and buttons.
+void report_game(app::ScreenController& game, const frontend::OverlayDialogs& overlay);
 
 }  // namespace brightdraw::web

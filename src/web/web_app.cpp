@@ -92,7 +92,7 @@ void WebApp::step(engine::Millis now) {
   if (!painter_.paint(*game_, router_->pointer_down(), loop_.now(), pixels_wide, pixels_high, !whole)) return;
   SDL_RenderPresent(sdl_.renderer);
   ++frames_drawn_;
-  report_game(*game_);
+  report_game(*game_, overlay_);
 }
 
 }  // namespace brightdraw::web

@@ -4,6 +4,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
+const {serveFolder} = require('./static_server');
 
 function chromiumPath() {
   if (process.env.BRIGHTDRAW_CHROMIUM) return process.env.BRIGHTDRAW_CHROMIUM;
@@ -21,4 +22,19 @@ function launchChromium() {
 // A phone held upright: a small, dense, touch-only screen.
 const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
-module.exports = {launchChromium, phone};
+// The built page (BRIGHTDRAW_WEB_PAGE, or build-web) served on 127.0.0.1, and one browser, for the
+// tests of a file: `shared.server` and `shared.browser` are there from their `before` to their `after`.
+function servedPageAndBrowser({before, after}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveFolder(process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web'));
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
+module.exports = {chromiumPath, launchChromium, phone, servedPageAndBrowser};
