@@ -28,7 +28,7 @@ LookBook make_look_book(const LookOptions& options) {
   LookBook book;
   add_shell_looks(book);
   add_card_looks(book);
-  add_table_looks(book);
+  add_table_looks(book, options);
   add_pay_table_looks(book);
   add_double_up_looks(book);
   add_help_looks(book, options);

@@ -41,8 +41,9 @@ using Look = std::function<void(LookContext&)>;
 
 // What differs between the front-ends that share the looks.
 struct LookOptions {
-  // The help page lists the keyboard's keys along its foot: a front-end played with a keyboard
-  // first (the desktop) says so; a touch-first one (the page) leaves them out.
+  // The help page lists the keyboard's keys along its foot and the first hand's prompt names the
+  // keys that hold: a front-end played with a keyboard (the desktop) says so; a touch-first one
+  // (the page) leaves them out.
   bool keyboard_keys = false;
 };
 
@@ -65,7 +66,7 @@ class LookBook {
 LookBook make_look_book(const LookOptions& options);
 void add_shell_looks(LookBook& book);
 void add_card_looks(LookBook& book);
-void add_table_looks(LookBook& book);
+void add_table_looks(LookBook& book, const LookOptions& options);
 void add_pay_table_looks(LookBook& book);
 void add_double_up_looks(LookBook& book);
 void add_help_looks(LookBook& book, const LookOptions& options);

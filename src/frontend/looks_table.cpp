@@ -323,9 +323,12 @@ int row_on_the_deal(const LookContext& c) {
 }
 
 // The deal button says DRAW while the cards wait for their holds. Under the cards a tag names the
-// win the deal already makes; on the run's first hand, without one, it tells how to hold.
+// win the deal already makes; on the run's first hand, without one, it tells how to hold (and,
+// where there is a keyboard, which keys hold).
 class DealButton {
  public:
+  explicit DealButton(bool keyboard_keys) : keyboard_keys_(keyboard_keys) {}
+
   void operator()(LookContext& c) {
     const bool holding = cards_to_hold(c);
     if (!holding && waited_for_holds_) first_hand_over_ = true;
@@ -339,7 +342,8 @@ class DealButton {
       for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
       tag(c, "DEALT A WINNER: " + name, rgb(0x7dff9a));
     } else if (!first_hand_over_) {
-      tag(c, "TAP THE CARDS TO HOLD (KEYS 1-5), THEN DRAW", rgb(0xffe27d));
+      tag(c, keyboard_keys_ ? "TAP THE CARDS TO HOLD (KEYS 1-5), THEN DRAW" : "TAP THE CARDS TO HOLD, THEN DRAW",
+          rgb(0xffe27d));
     }
   }
 
@@ -351,13 +355,14 @@ class DealButton {
     const TextStyle style = text_style::plain(22, colour);
     c.canvas.text(text, tag.inset(6), style);
   }
+  bool keyboard_keys_;
   bool waited_for_holds_ = false;
   bool first_hand_over_ = false;
 };
 
 }  // namespace
 
-void add_table_looks(LookBook& book) {
+void add_table_looks(LookBook& book, const LookOptions& options) {
   for (const TableLook& t : kTables) {
     book.add(t.background, [&t](LookContext& c) { background(c, t); });
   }
@@ -386,7 +391,7 @@ void add_table_looks(LookBook& book) {
   book.add(table::element::kBetMinus, [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
   book.add(table::element::kBetPlus, [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
   book.add(table::element::kDoubleUp, [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
-  book.add(table::element::kDeal, [button = std::make_shared<DealButton>()](LookContext& c) { (*button)(c); });
+  book.add(table::element::kDeal, [button = std::make_shared<DealButton>(options.keyboard_keys)](LookContext& c) { (*button)(c); });
   book.add(table::element::kDealAgain, deal_again);
   book.add(table::element::kMaskFreechips, [](LookContext&) {});
   book.add(table::element::kChipsButton, chips_pull_down);
