@@ -14,8 +14,8 @@ constexpr app::NamedHandler<void (DeckColourSwitch::*)()> toggle_colours{"four_c
 bool four_colour_deck(app::GameContext& game) { return SettingSwitch(game, kFourColourSpec).on(); }
 
 void DeckColourSwitch::build_stage(engine::Stage& stage) {
-  // In the rail under the balance's plus button, clear of every panel that opens over the felt.
-  SettingSwitch::add(stage, kFourColourSpec, engine::Point{425, 682}, 150, 40);
+  // On the felt under the first card, left of the level bar.
+  SettingSwitch::add(stage, kFourColourSpec, engine::Point{130, 505}, 170, 40);
 }
 
 void DeckColourSwitch::setup_table() {

@@ -110,6 +110,9 @@ void build_table_layout(Stage& stage, const MachineTraits& machine) {
   add_win_displays(stage);
   add_bottom_bar(stage);
   add_chips_pull_down(stage);
+}
+
+void build_table_panels(Stage& stage, const MachineTraits& machine) {
   add_pay_table_panel(stage, machine);
   add_double_up_panel(stage);
 }

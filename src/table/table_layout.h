@@ -85,7 +85,10 @@ inline constexpr int kDoubleUpFaceDown = 54;
 inline constexpr engine::Point kPullDownClosed{150, -250};
 inline constexpr engine::Point kPullDownOpen{150, 125};
 
-// Adds every element of the table of `machine` to its stage.
+// Adds the elements of the table of `machine` to its stage: first the felt, the cards, the bars and
+// the pull-down, then the panels that open over them (pay table, double-up), so that what other
+// parts of the game put on the felt in between lies under the panels.
 void build_table_layout(engine::Stage& stage, const MachineTraits& machine);
+void build_table_panels(engine::Stage& stage, const MachineTraits& machine);
 
 }  // namespace brightdraw::table

@@ -35,10 +35,11 @@ void TableScreen::build_stage(app::Stages& stages) {
     build_table_layout(stage, machine);
     install_animation_scripts(stage);
     level_bar_.install(stage.get(el::kLevelBar));
-    HintSwitch::build_stage(stage, machine);
-    // Under the panels, and the list of holds under the trainer's warning, which stands over
-    // everything until answered.
+    // On the felt, under the pay table and the double-up.
     DeckColourSwitch::build_stage(stage);
+    build_table_panels(stage, machine);
+    HintSwitch::build_stage(stage, machine);
+    // The list of holds under the trainer's warning, which stands over everything until answered.
     RankedHoldsPanel::build_stage(stage);
     TrainerSwitch::build_stage(stage, machine);
   }
