@@ -69,6 +69,14 @@ void DesktopDriver::push(const SDL_Event& event) {
   SDL_PushEvent(&copy);
 }
 
+void DesktopDriver::wheel(int notches) {
+  SDL_Event turn{};
+  turn.type = SDL_MOUSEWHEEL;
+  turn.wheel.y = notches;
+  push(turn);
+  wait(20);
+}
+
 void DesktopDriver::tap(const std::string& element) { click(centre_of(element)); }
 
 bool DesktopDriver::choose_dialog(const std::string& label) {

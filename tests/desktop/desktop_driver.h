@@ -46,6 +46,8 @@ class DesktopDriver {
   // Clicks the button labelled `label` of the sandbox dialog showing; false when there is none.
   bool choose_dialog(const std::string& label);
   void push(const SDL_Event& event);
+  // The mouse wheel turned by `notches` (positive away from the player), then a frame.
+  void wheel(int notches);
 
   // The next deck draws take exactly these codes.
   void cards(const std::vector<int>& codes);

@@ -153,11 +153,7 @@ TEST_F(KeyboardTest, TheHelpTextScrollsWithKeysAndTheWheel) {
   d.key(SDLK_PAGEDOWN);
   const double paged = text.y;
   EXPECT_LT(paged, top) << "Page Down reads on down the text";
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.y = 1;  // a notch away from the player: back up
-  d.push(wheel);
-  d.wait(20);
+  d.wheel(1);  // a notch away from the player: back up
   EXPECT_GT(text.y, paged);
   d.key(SDLK_ESCAPE);
   d.wait(600);

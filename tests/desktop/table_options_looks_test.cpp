@@ -104,11 +104,7 @@ TEST(RankedHoldsLooks, TheListIsDrawnScrolledByKeysAndWheelAndClosedByEscape) {
   d.key(SDLK_PAGEDOWN);
   const double paged = list.y;
   EXPECT_LT(paged, top) << "Page Down reads on down the list";
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.y = 1;  // a notch away from the player: back up
-  d.push(wheel);
-  d.wait(20);
+  d.wheel(1);  // a notch away from the player: back up
   EXPECT_GT(list.y, paged);
   EXPECT_TRUE(shown(d, "ranked_holds")) << "scrolling picks no row";
 
