@@ -71,9 +71,10 @@ StatisticsPage::StatisticsPage(GameContext& game, trainer::PerfectPlay& perfect_
 void StatisticsPage::build_stage(Stages& stages) {
   for (const Screen s : {Screen::Lobby, Screen::JacksOrBetter, Screen::JokersWild, Screen::DeucesWild}) {
     engine::Stage& stage = stages.of(s);
-    // The lobby's foot left of HELP; on a table the felt right of the level bar (the top bar is full).
-    const Point at = s == Screen::Lobby ? Point{1030, 660} : Point{1170, 500};
-    stage.add("", sel::kStatsButton, at, 110, 70).text = "STATS";
+    // The lobby's foot left of HELP; on a table the felt's right edge beside the level bar (the top
+    // bar is full), clear of the panels that open over the felt.
+    const bool lobby = s == Screen::Lobby;
+    stage.add("", sel::kStatsButton, lobby ? Point{1030, 660} : Point{1222, 500}, lobby ? 110 : 104, 70).text = "STATS";
     auto& page = stage.add("", sel::kStatsPage, Point{640, 360}, kPageWidth, 600);
     page.visible = false;
     page.modal = true;  // read and closed before the screen takes touches again
