@@ -11,11 +11,11 @@ constexpr app::NamedHandler<void (DeckColourSwitch::*)()> toggle_colours{"four_c
                                                                          &DeckColourSwitch::toggle_colours};
 }  // namespace handler
 
-bool four_colour_deck(app::GameContext& game) { return SettingSwitch(game, kFourColourSpec).on(); }
+bool four_colour_deck(app::GameContext& game) { return SettingSwitch(game, kFourColourSetting).on(); }
 
 void DeckColourSwitch::build_stage(engine::Stage& stage) {
   // On the felt under the first card, left of the level bar.
-  SettingSwitch::add(stage, kFourColourSpec, engine::Point{130, 505}, 170, 40);
+  SettingSwitch::add(stage, kFourColourSetting, engine::Point{130, 505}, 170, 40);
 }
 
 void DeckColourSwitch::setup_table() {

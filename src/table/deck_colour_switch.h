@@ -13,15 +13,15 @@ class TableScreen;
 
 inline constexpr const char* kFourColourDeckKey = "four_colour_deck";  // settings: 1 on, missing or 0 off
 inline constexpr const char* kFourColourSwitch = "four_colour_switch";
-inline constexpr SwitchSpec kFourColourSpec{kFourColourSwitch, "4 COLOURS", kFourColourDeckKey,
-                                            &app::GameContext::settings};
+inline constexpr SwitchSetting kFourColourSetting{kFourColourSwitch, "4 COLOURS", kFourColourDeckKey,
+                                                  &app::GameContext::settings};
 
 // The setting as the front-ends paint the faces by it.
 [[nodiscard]] bool four_colour_deck(app::GameContext& game);
 
 class DeckColourSwitch {
  public:
-  DeckColourSwitch(app::GameContext& game, TableScreen& table) : table_(table), switch_(game, kFourColourSpec) {}
+  DeckColourSwitch(app::GameContext& game, TableScreen& table) : table_(table), switch_(game, kFourColourSetting) {}
 
   static void build_stage(engine::Stage& stage);
   // Table entry: the switch shows the setting and takes taps.

@@ -41,13 +41,13 @@ constexpr app::NamedHandler<void (HintSwitch::*)()> toggle_hints{"hint_switch_fu
 }  // namespace handler
 
 HintSwitch::HintSwitch(app::GameContext& game, TableScreen& table, trainer::MachineAdvisors& advisors)
-    : table_(table), switch_(game, kHintSwitchSpec), advisors_(advisors) {}
+    : table_(table), switch_(game, kHintSwitchSetting), advisors_(advisors) {}
 
 HintSwitch::~HintSwitch() = default;
 
 void HintSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine) {
   // In the top bar between the leaderboard button and the countdown clock.
-  SettingSwitch::add(stage, kHintSwitchSpec, Point{500, 60}, 150, 70);
+  SettingSwitch::add(stage, kHintSwitchSetting, Point{500, 60}, 150, 70);
   // In the card's top right corner, clear of its index and of the HELD mark at its foot.
   add_card_marks(stage, machine, hel::hint_marker, Point{150, 30}, 90, "BEST");
   // In the panel's top strip, right of its title, left of the close button and above the rows.

@@ -34,8 +34,8 @@ inline std::string hint_marker(std::string_view slot) { return std::string(slot)
 inline constexpr const char* kHintSwitchKey = "hint_switch";  // profile: 1 on, missing or 0 off
 inline constexpr int kHintSwitchOff = kSwitchOff;             // pictures of the switch
 inline constexpr int kHintSwitchOn = kSwitchOn;
-inline constexpr SwitchSpec kHintSwitchSpec{hint_element::kHintSwitch, "HINT", kHintSwitchKey,
-                                            &app::GameContext::profile};
+inline constexpr SwitchSetting kHintSwitchSetting{hint_element::kHintSwitch, "HINT", kHintSwitchKey,
+                                                  &app::GameContext::profile};
 
 class HintSwitch {
  public:

@@ -13,7 +13,7 @@ namespace brightdraw::table {
 inline constexpr int kSwitchOff = 1;  // pictures of a switch
 inline constexpr int kSwitchOn = 2;
 
-struct SwitchSpec {
+struct SwitchSetting {
   const char* element;                               // the button
   const char* label;                                 // "HINT": the text reads "HINT ON" or "HINT OFF"
   const char* key;                                   // 1 on, missing or anything else off
@@ -22,10 +22,10 @@ struct SwitchSpec {
 
 class SettingSwitch {
  public:
-  SettingSwitch(app::GameContext& game, const SwitchSpec& spec) : game_(game), spec_(spec) {}
+  SettingSwitch(app::GameContext& game, const SwitchSetting& setting) : game_(game), setting_(setting) {}
 
   // The button on a table's stage, showing off.
-  static void add(engine::Stage& stage, const SwitchSpec& spec, engine::Point at, double width, double height);
+  static void add(engine::Stage& stage, const SwitchSetting& setting, engine::Point at, double width, double height);
 
   [[nodiscard]] bool on() const;
   // The button shows the stored setting.
@@ -34,11 +34,11 @@ class SettingSwitch {
   void flip(engine::Stage& stage);
 
  private:
-  [[nodiscard]] app::KeyValueStore& store() const { return (game_.*spec_.store)(); }
+  [[nodiscard]] app::KeyValueStore& store() const { return (game_.*setting_.store)(); }
   [[nodiscard]] std::string text(bool on) const;
 
   app::GameContext& game_;
-  SwitchSpec spec_;
+  SwitchSetting setting_;
 };
 
 }  // namespace brightdraw::table

@@ -63,11 +63,11 @@ constexpr Handler change_hold{"change_hold_fun", &TrainerSwitch::change_hold};
 }  // namespace handler
 
 TrainerSwitch::TrainerSwitch(app::GameContext& game, TableScreen& table, const HandRecorder& recorder)
-    : game_(game), table_(table), recorder_(recorder), switch_(game, kTrainerSwitchSpec) {}
+    : game_(game), table_(table), recorder_(recorder), switch_(game, kTrainerSwitchSetting) {}
 
 void TrainerSwitch::build_stage(engine::Stage& stage, const MachineTraits& machine) {
   // In the top bar between the countdown clock and the free-chips button.
-  SettingSwitch::add(stage, kTrainerSwitchSpec, Point{925, 60}, 170, 70);
+  SettingSwitch::add(stage, kTrainerSwitchSetting, Point{925, 60}, 170, 70);
   // Above the HELD mark, so that the player's hold and the best one read together.
   add_card_marks(stage, machine, tel::best_marker, Point{100, 222}, 110, "BEST");
   // Below the cards, which stay in sight with both holds marked; it takes every touch until answered.

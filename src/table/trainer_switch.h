@@ -37,8 +37,8 @@ inline constexpr const char* kChangeHold = "trainer_change_hold";
 inline std::string best_marker(std::string_view slot) { return std::string(slot) + "_trainer_best"; }
 }  // namespace trainer_element
 
-inline constexpr SwitchSpec kTrainerSwitchSpec{trainer_element::kTrainerSwitch, "TRAINER", kTrainerKey,
-                                               &app::GameContext::settings};
+inline constexpr SwitchSetting kTrainerSwitchSetting{trainer_element::kTrainerSwitch, "TRAINER", kTrainerKey,
+                                                     &app::GameContext::settings};
 
 class TrainerSwitch {
  public:
