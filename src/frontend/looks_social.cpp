@@ -21,6 +21,22 @@ const ButtonColours kVideo{rgb(0xf08a3c), rgb(0x8c2a0c)};
 // The element's own scale, for the parts drawn at fixed design sizes inside a popping panel.
 float scale_of(const LookContext& c) { return c.box.h / static_cast<float>(std::max(1.0, c.element.height)); }
 
+// A panel painted over the element's box; `at` places a box given in design units from the panel's
+// top-left corner, scaled as the panel is.
+struct PlacedPanel {
+  const LookContext& c;
+  float k;  // screen units per design unit
+  [[nodiscard]] Box at(float x, float y, float w, float h) const {
+    return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k};
+  }
+};
+
+PlacedPanel draw_panel(LookContext& c, const char* art_key, Rgba top, Rgba bottom, float radius, float rim) {
+  const float s = c.canvas.art_scale();
+  look::draw_art(c, art_key, [&](Raster& r) { paint_panel(r, top, bottom, radius * s, rim * s); });
+  return {c, scale_of(c)};
+}
+
 // ---- icons, painted over a square raster ----
 
 void paint_facebook_badge(Raster& r, TextRenderer& text) {
@@ -92,24 +108,19 @@ void paint_play(Raster& r) {
 // ---- the page ----
 
 void page(LookContext& c) {
-  const float s = c.canvas.art_scale();
-  const float k = scale_of(c);
-  look::draw_art(c, "panel:freechips_page",
-                 [&](Raster& r) { paint_panel(r, rgb(0x123a5c, 0.98f), rgb(0x061523, 0.98f), 30 * s, 9 * s); });
-  auto at = [&](float x, float y, float w, float h) {
-    return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k};
-  };
+  const PlacedPanel panel = draw_panel(c, "panel:freechips_page", rgb(0x123a5c, 0.98f), rgb(0x061523, 0.98f), 30, 9);
+  const float k = panel.k;
   // Coins either side of the title.
-  for (float x : {290.f, 670.f}) look::coin(c, at(x, 55, 44, 44), 0);
+  for (float x : {290.f, 670.f}) look::coin(c, panel.at(x, 55, 44, 44), 0);
   const TextStyle title = text_style::heading(46 * k);
-  c.canvas.text("FREE CHIPS", at(480, 55, 340, 60), title);
+  c.canvas.text("FREE CHIPS", panel.at(480, 55, 340, 60), title);
   const TextStyle sub = text_style::body(22 * k, rgb(0xffffff, 0.85f));
-  c.canvas.text("Three ways to fill up your balance", at(480, 112, 700, 30), sub);
+  c.canvas.text("Three ways to fill up your balance", panel.at(480, 112, 700, 30), sub);
   const TextStyle note = text_style::caption(19 * k, rgb(0xbcd4ff), Align::Left);
   const char* lines[] = {"SHARE: 30 chips a share, up to 20 shares a day",
                          "INVITE: 1000 chips for each invited friend who starts playing",
                          "VIDEO: 75 chips for every video watched to the end"};
-  for (int i = 0; i < 3; ++i) c.canvas.text(lines[i], at(615, 475 + 30 * static_cast<float>(i), 570, 28), note);
+  for (int i = 0; i < 3; ++i) c.canvas.text(lines[i], panel.at(615, 475 + 30 * static_cast<float>(i), 570, 28), note);
 }
 
 struct Tile {
@@ -163,37 +174,27 @@ struct RewardText {
 };
 
 void reward_panel(LookContext& c, const RewardText& t) {
-  const float s = c.canvas.art_scale();
-  const float k = scale_of(c);
   c.canvas.rays(Box{c.box.cx, c.box.cy, c.box.w * 1.4f, c.box.h * 1.4f}, 14, 0, rgb(0xffe27d, 0.35f), false);
-  look::draw_art(c, "panel:reward",
-                 [&](Raster& r) { paint_panel(r, rgb(0x1c8c3e, 0.98f), rgb(0x06381a, 0.98f), 24 * s, 7 * s); });
-  auto at = [&](float x, float y, float w, float h) {
-    return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k};
-  };
+  const PlacedPanel panel = draw_panel(c, "panel:reward", rgb(0x1c8c3e, 0.98f), rgb(0x06381a, 0.98f), 24, 7);
+  const float k = panel.k;
   const engine::Element* heap = c.stage.find(t.coins);
   const bool claimed = heap && heap->visible && heap->frame() >= 2;
   const bool own_amount = *t.amount != '\0';
   const TextStyle title = text_style::label(22 * k, rgb(0xffd75e));
   if (claimed) {
-    c.canvas.text("CHIPS ADDED!", at(145, 24, 260, 30), title);
+    c.canvas.text("CHIPS ADDED!", panel.at(145, 24, 260, 30), title);
     return;
   }
-  c.canvas.text(t.title, at(145, own_amount ? 24 : 112, 260, 30), title);
+  c.canvas.text(t.title, panel.at(145, own_amount ? 24 : 112, 260, 30), title);
   const TextStyle big = text_style::heading(76 * k, rgb(0xffffff));
-  if (own_amount) c.canvas.text(t.amount, at(145, 105, 250, 90), big);
+  if (own_amount) c.canvas.text(t.amount, panel.at(145, 105, 250, 90), big);
   const TextStyle small = text_style::raised_caption(28 * k, rgb(0xffe27d));
-  c.canvas.text(t.unit, at(145, own_amount ? 165 : 152, 260, 36), small);
+  c.canvas.text(t.unit, panel.at(145, own_amount ? 165 : 152, 260, 36), small);
 }
 
 void share_limit(LookContext& c) {
-  const float s = c.canvas.art_scale();
-  const float k = scale_of(c);
-  look::draw_art(c, "panel:notice",
-                 [&](Raster& r) { paint_panel(r, rgb(0x5a2330, 0.98f), rgb(0x220a10, 0.98f), 24 * s, 7 * s); });
-  auto at = [&](float x, float y, float w, float h) {
-    return Box{c.box.left() + x * k, c.box.top() + y * k, w * k, h * k};
-  };
+  const PlacedPanel panel = draw_panel(c, "panel:notice", rgb(0x5a2330, 0.98f), rgb(0x220a10, 0.98f), 24, 7);
+  const float k = panel.k;
   // A calendar leaf: come back tomorrow.
   c.canvas.image(look::art_sized(c, "icon:calendar", 64, 64,
                                  [&](Raster& r) {
@@ -213,12 +214,12 @@ void share_limit(LookContext& c) {
                                    paint_text_centred(r, c.text, Face::SansBold, static_cast<int>(w * 0.42f), "20",
                                                       w / 2, w * 0.68f, rgb(0x222222));
                                  }),
-                 at(145, 62, 64, 64));
+                 panel.at(145, 62, 64, 64));
   TextStyle line = text_style::plain(21 * k);
   const char* lines[] = {"You have had today's", "20 share rewards.", "Come back tomorrow!"};
   for (int i = 0; i < 3; ++i) {
     if (i == 2) line.colour = rgb(0xffd75e);
-    c.canvas.text(lines[i], at(145, 125 + 28 * static_cast<float>(i), 260, 28), line);
+    c.canvas.text(lines[i], panel.at(145, 125 + 28 * static_cast<float>(i), 260, 28), line);
   }
 }
 
