@@ -2,7 +2,8 @@
 // diamonds red; turned on at the table, the same cards are drawn at once with green clubs and blue
 // diamonds while hearts stay red and spades black. The trainer's list of holds: drawn over the table
 // with the deal's cards in small on each row, scrolled with the keys and the wheel as the help text
-// is, closed by Escape before Escape is the back key. Both saved as screenshots.
+// is, closed by Escape before Escape is the back key. Both saved as screenshots. And a panel that
+// takes every touch drawn over what the stage gained after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,35 @@ TEST(RankedHoldsLooks, TheListIsDrawnScrolledByKeysAndWheelAndClosedByEscape) {
   EXPECT_FALSE(shown(d, "ranked_holds"));
   EXPECT_FALSE(shown(d, "you_want")) << "Escape closed the list, it was not the back key";
   EXPECT_EQ(d.game().screen(), app::Screen::JacksOrBetter);
+}
+
+// The shell puts its statistics button on every table after the table's own panels; a panel that
+// takes every touch must still be drawn over it, as over anything else it keeps out of reach.
+TEST(ModalPanels, AreDrawnOverElementsAddedToTheStageAfterThem) {
+  DesktopDriver d(fresh_dir("modal-on-top"));
+  to_table(d);
+  d.tap("trainer_switch");
+  d.cards({11, 24, 2, 16, 31});
+  d.tap("deal");
+  d.wait(700);
+  d.tap("ranked_holds_button");
+  d.wait(100);
+  ASSERT_TRUE(shown(d, "ranked_holds"));
+  const engine::Point spot{1100, 660};  // inside the list's panel, right of its rows
+  const auto picture_at_spot = [&] {
+    long sum = 0;
+    d.count(spot, 100, 60, [&](Colour p) {
+      sum += p.r * 3 + p.g * 5 + p.b * 7;
+      return true;
+    });
+    return sum;
+  };
+  const long panel_only = picture_at_spot();
+  engine::Element& stats = d.game().current_stage().get("stats_button");
+  stats.x = spot.x;
+  stats.y = spot.y;
+  d.wait(40);
+  EXPECT_EQ(picture_at_spot(), panel_only) << "the statistics button shows through the panel";
 }
 
 }  // namespace
