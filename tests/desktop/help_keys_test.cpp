@@ -1,6 +1,7 @@
 // The keyboard's keys along the help page's foot belong to the front-end played with a keyboard:
 // the desktop draws them, and the same stage drawn with the looks' defaults (the page's, touch
-// first) has none there and is otherwise the same picture.
+// first) has none there and is otherwise the same picture. The same holds for the first hand's
+// prompt, which names the keys that hold only where there is a keyboard.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +20,8 @@ constexpr int kFootTop = 678;
 constexpr int kFootBottom = 692;
 
 // The stage drawn by a renderer of its own with `options`, on a software surface, as RGBA rows.
-std::vector<Uint8> drawn_with(const frontend::LookOptions& options, const engine::Stage& stage) {
+std::vector<Uint8> drawn_with(const frontend::LookOptions& options, const engine::Stage& stage,
+                              app::Screen screen = app::Screen::Lobby) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
   std::vector<Uint8> rgba;
@@ -29,7 +31,7 @@ std::vector<Uint8> drawn_with(const frontend::LookOptions& options, const engine
     frontend::ArtCache art(sdl);
     frontend::StageRenderer renderer(canvas, art, text, options);
     canvas.set_output(kWidth, kHeight);
-    renderer.draw(stage, app::Screen::Lobby, 0, std::nullopt);
+    renderer.draw(stage, screen, 0, std::nullopt);
     SDL_RenderFlush(sdl);
     const auto* pixels = static_cast<const Uint8*>(surface->pixels);
     for (int y = 0; y < kHeight; ++y)
@@ -81,6 +83,35 @@ TEST(HelpKeysTest, TheDesktopListsItsKeysAtTheHelpPagesFootAndTheTouchLooksDoNot
     }
   }
   EXPECT_GT(window_gold, 400);
+}
+
+TEST(HelpKeysTest, TheFirstHandsPromptNamesTheHoldingKeysOnlyWithAKeyboard) {
+  DesktopDriver d(fresh_dir("prompt-keys"));
+  d.to_lobby();
+  if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
+  d.wait(600);
+  d.tap("jacks_or_better");
+  d.wait(700);
+  d.cards({36, 6, 3, 17, 28});  // ten of clubs, six, three, four of hearts, two of clubs: no win dealt
+  d.tap("deal");
+  d.wait(700);
+
+  // The prompt's yellow letters in the tag under the cards: the longer text has more of them.
+  const auto prompt_ink = [](const std::vector<Uint8>& rgba) {
+    int ink = 0;
+    for (int y = 458; y < 490; ++y) {
+      for (int x = 270; x < 1010; ++x) {
+        const Uint8* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+        ink += p[0] > 200 && p[1] > 190 && p[2] < 160;
+      }
+    }
+    return ink;
+  };
+  const int keyboard =
+      prompt_ink(drawn_with({.keyboard_keys = true}, d.game().current_stage(), app::Screen::JacksOrBetter));
+  const int touch = prompt_ink(drawn_with({}, d.game().current_stage(), app::Screen::JacksOrBetter));
+  EXPECT_GT(touch, 300) << "the touch prompt is drawn";
+  EXPECT_GT(keyboard, touch + touch / 5) << "\"(KEYS 1-5)\" adds about a third more letters";
 }
 
 }  // namespace
