@@ -14,10 +14,8 @@ const trainer::HoldCheck& HandRecorder::draw_pressed(const MachineTraits& machin
   drawing_ = platform::HandRecord{};
   drawing_.machine = machine.rules.variant;
   drawing_.bet = hand.bet_count;
-  for (std::size_t s = 0; s < drawing_.dealt.size(); ++s) {
-    drawing_.dealt[s] = hand.cards[s].code();
-    if (hand.hold[s]) drawing_.held |= 1U << s;
-  }
+  drawing_.dealt = hand.dealt_codes();
+  drawing_.held = hand.held_mask();
   check_ = trainer::check_hold(advisors_.of(drawing_.machine), drawing_.dealt, drawing_.held, drawing_.bet);
   drawing_.best = check_.best.held;
   drawing_.held_value = check_.chosen.expected();

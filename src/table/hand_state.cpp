@@ -5,6 +5,18 @@
 
 namespace brightdraw::table {
 
+std::array<int, 5> HandState::dealt_codes() const {
+  std::array<int, 5> codes{};
+  for (std::size_t s = 0; s < codes.size(); ++s) codes[s] = cards[s].code();
+  return codes;
+}
+
+unsigned HandState::held_mask() const {
+  unsigned held = 0;
+  for (std::size_t s = 0; s < hold.size(); ++s) held |= hold[s] ? 1U << s : 0U;
+  return held;
+}
+
 void HandState::dump(nlohmann::json& fields) const {
   fields["shufle_arr"] = shufle_arr;
   fields["card_arr"] = card_arr;

@@ -28,6 +28,11 @@ struct HandState {
 
   std::array<bool, 5> hold{};  // per slot: kept at the draw
 
+  // The dealt cards' codes and the hold flags as a mask (bit s: slot s + 1 kept), as the advisor
+  // and the hand history take them.
+  [[nodiscard]] std::array<int, 5> dealt_codes() const;
+  [[nodiscard]] unsigned held_mask() const;
+
   void dump(nlohmann::json& fields) const;
 };
 

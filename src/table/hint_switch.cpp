@@ -78,11 +78,8 @@ void HintSwitch::deal_revealed() {
   dealt_showing_ = true;
   const int bet = table_.hand().bet_count;
   if (!on() || bet < rules::kMinBet) return;
-  std::array<int, 5> dealt{};
-  const std::vector<rules::Card>& cards = table_.hand().cards;
-  for (std::size_t s = 0; s < dealt.size(); ++s) dealt[s] = cards[s].code();
   const rules::Advisor& best = advisor();
-  mark(best.best_hold(dealt, rules::payouts_for_bet(best.machine(), bet)).hold.held);
+  mark(best.best_hold(table_.hand().dealt_codes(), rules::payouts_for_bet(best.machine(), bet)).hold.held);
 }
 
 void HintSwitch::show_return() {

@@ -116,11 +116,8 @@ void RankedHoldsPanel::show_button() {
 void RankedHoldsPanel::open_holds() {
   game_.click();
   const HandState& hand = table_.hand();
-  std::array<int, 5> dealt{};
-  for (std::size_t s = 0; s < dealt.size(); ++s) dealt[s] = hand.cards[s].code();
-  unsigned held = 0;
-  for (std::size_t s = 0; s < hand.hold.size(); ++s) held |= hand.hold[s] ? 1U << s : 0U;
-  shown_ = trainer::check_hold(advisors_.of(table_.machine().rules.variant), dealt, held, hand.bet_count);
+  shown_ = trainer::check_hold(advisors_.of(table_.machine().rules.variant), hand.dealt_codes(), hand.held_mask(),
+                               hand.bet_count);
   fill_rows();
   engine::Stage& stage = table_.stage();
   stage.get(hel::kHoldsList).y = kListTop;  // each opening starts at the best hold
