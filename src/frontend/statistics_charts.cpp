@@ -133,7 +133,8 @@ void draw_line(Canvas& canvas, const stats_chart::BalanceScale& scale, std::span
 
 void balance_chart(LookContext& c) {
   const std::vector<std::int64_t> balance = app::stats_picture::read_balance(c.element.text);
-  title(c, "BALANCE, LAST " + std::to_string(balance.size()) + " HANDS");
+  const std::string hands = balance.size() == 1 ? "1 HAND" : std::to_string(balance.size()) + " HANDS";
+  title(c, "BALANCE, LAST " + hands);
   if (balance.empty()) return note(c, "NO HANDS YET");
   const stats_chart::BalanceScale scale = stats_chart::balance_scale(c.box, balance);
   const Box ground = scale.plot.inset(-4);
@@ -151,7 +152,7 @@ void balance_chart(LookContext& c) {
   range_label(scale.high);
   if (scale.low < 0) range_label(scale.low);
   const float foot = c.box.bottom() - kFootHeight / 2;
-  label(c, std::to_string(balance.size()) + " HANDS AGO", ground.left(), foot, ground.w / 2, Align::Left);
+  label(c, hands + " AGO", ground.left(), foot, ground.w / 2, Align::Left);
   label(c, "NOW " + signed_chips(balance.back()), ground.left() + ground.w / 2, foot, ground.w / 2, Align::Right);
 }
 
