@@ -144,7 +144,8 @@ TEST(SharedDataDirectory, ASecondHeadlessRunIsRefusedWhileTheFirstPlaysAndNothin
 // Two runs started together, again and again, each on a fresh directory: whichever is refused changes
 // nothing, and the balance on the disk is the start plus what every run that played won and lost.
 TEST(SharedDataDirectory, TwoRunsStartedTogetherNeverMakeOrLoseAChip) {
-  const std::int64_t pairs = run_count("BRIGHTDRAW_SHARED_DIR_PAIRS", 200, 1000);
+  // Each pair is two processes: the sanitizer build starts a tenth as many.
+  const std::int64_t pairs = run_count("BRIGHTDRAW_SHARED_DIR_PAIRS", kSanitizerBuild ? 20 : 200, 1000);
   constexpr int kHands = 40;
   const std::string script = std::string(kToTable) + hands(kHands);
   std::int64_t refused = 0;
