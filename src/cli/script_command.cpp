@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/script_runner.h"
+#include "host/data_directory_lock.h"
 
 namespace brightdraw::cli {
 
@@ -75,6 +76,8 @@ int script_command(Args args) {
   }
   std::istream& script = script_path == "-" ? std::cin : file;
   try {
+    // Held until the run ends, so that no other game writes the directory meanwhile.
+    const host::DataDirectoryLock lock(options.data_dir);
     Harness harness(options);
     if (auto failure = run_script(script, harness, std::cout)) {
       std::cout.flush();
@@ -83,7 +86,8 @@ int script_command(Args args) {
     }
   } catch (const std::exception& e) {
     std::cerr << "brightdraw-cli script: " << e.what() << '\n';
-    return 2;
+    // Its own status: a directory in use is worth trying again later, a bad run is not.
+    return dynamic_cast<const host::DataDirectoryInUse*>(&e) ? 3 : 2;
   }
   return 0;
 }

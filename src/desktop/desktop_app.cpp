@@ -63,6 +63,9 @@ SdlRuntime::~SdlRuntime() {
 }
 
 DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
+  const std::string data_dir = data_directory(options.data_dir);
+  // Before the window: a second game on the directory is refused without showing one.
+  data_dir_lock_.emplace(data_dir);
   window_ = std::make_unique<Window>(options.windowed);
   text_ = std::make_unique<frontend::TextRenderer>(window_->renderer(), find_font_files());
   canvas_ = std::make_unique<frontend::Canvas>(window_->renderer(), *text_);
@@ -76,7 +79,7 @@ DesktopApp::DesktopApp(const DesktopOptions& options, TestHooks hooks) {
 
   if (!options.config_file.empty()) config_ = app::load_config(options.config_file);
   FrontEndParts parts;
-  parts.data_dir = data_directory(options.data_dir);
+  parts.data_dir = data_dir;
   parts.loop = &loop_;
   parts.config = &config_;
   parts.sound = sound_.get();

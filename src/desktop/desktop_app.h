@@ -23,6 +23,7 @@
 #include "frontend/overlay_dialogs.h"
 #include "frontend/stage_renderer.h"
 #include "frontend/text.h"
+#include "host/data_directory_lock.h"
 #include "shell/screen_controller.h"
 
 namespace brightdraw::desktop {
@@ -87,6 +88,8 @@ class DesktopApp {
   bool draw_frame(bool only_if_changed);
 
   SdlRuntime sdl_;
+  // Held from before the first store opens until after the game has gone.
+  std::optional<host::DataDirectoryLock> data_dir_lock_;
   engine::EventLoop loop_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<frontend::TextRenderer> text_;

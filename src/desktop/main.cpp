@@ -3,7 +3,9 @@
 #include <exception>
 
 #include "desktop/desktop_app.h"
+#include "desktop/fatal_error.h"
 #include "desktop/options.h"
+#include "host/data_directory_lock.h"
 
 int main(int argc, char** argv) {
   using namespace brightdraw::desktop;
@@ -19,7 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brightdraw: %s\n%s", e.what(), usage().c_str());
     return 2;
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "brightdraw: %s\n", e.what());
-    return 1;
+    report_fatal_error(e.what());
+    return dynamic_cast<const brightdraw::host::DataDirectoryInUse*>(&e) ? 3 : 1;
   }
 }

@@ -11,15 +11,17 @@ namespace {
 
 // Damage is told from trouble reaching the file: only a damaged file may be set aside.
 [[noreturn]] void fail(sqlite3* db, int result) {
-  const std::string message = std::string("sandbox leaderboard: ") + sqlite3_errmsg(db);
+  const char* file = sqlite3_db_filename(db, "main");
+  const std::string message =
+      std::string("sandbox leaderboard ") + (file && *file ? file : "in memory") + ": " + sqlite3_errmsg(db);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) throw DamagedLeaderboard(message);
   throw std::runtime_error(message);
 }
 
-// One prepared statement, finalised on every path.
+// One prepared statement, finalised on every path; any error on the way throws.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) {
+  Statement(sqlite3* db, const char* sql) : db_(db) {
     if (const int result = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); result != SQLITE_OK) fail(db, result);
   }
   ~Statement() { sqlite3_finalize(stmt_); }
@@ -34,11 +36,11 @@ class Statement {
     sqlite3_bind_int64(stmt_, i, number);
     return *this;
   }
-  bool step() { return sqlite3_step(stmt_) == SQLITE_ROW; }
-  // Runs a statement that must succeed; the error code comes with the message.
-  void run(sqlite3* db) {
+  // True with a row to read, false when the statement is done.
+  bool step() {
     const int result = sqlite3_step(stmt_);
-    if (result != SQLITE_DONE && result != SQLITE_ROW) fail(db, result);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) fail(db_, result);
+    return result == SQLITE_ROW;
   }
   [[nodiscard]] std::string text(int column) const {
     const unsigned char* t = sqlite3_column_text(stmt_, column);
@@ -47,8 +49,15 @@ class Statement {
   [[nodiscard]] std::int64_t number(int column) const { return sqlite3_column_int64(stmt_, column); }
 
  private:
+  sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
 };
+
+// "ok", or what SQLite found wrong (a file damaged past its header opens and fails later).
+std::string quick_check(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check");
+  return check.step() ? check.text(0) : "no answer to quick_check";
+}
 
 constexpr const char* kRankedQuery =
     "SELECT player, score, RANK() OVER (ORDER BY score DESC) FROM scores WHERE leaderboard = ?1 "
@@ -72,14 +81,14 @@ void SqliteLeaderboard::open(const std::string& location) {
     throw std::runtime_error("sandbox leaderboard " + location + ": " + message);
   }
   try {
-    // A file damaged past its header opens and fails later, in the middle of a game: look now.
-    Statement check(db_, "PRAGMA quick_check");
-    if (!check.step() || check.text(0) != "ok")
-      throw DamagedLeaderboard("sandbox leaderboard " + location + ": " + check.text(0));
+    // Damage found now is not met in the middle of a game.
+    if (const std::string found = quick_check(db_); found != "ok") {
+      throw DamagedLeaderboard("sandbox leaderboard " + location + ": " + found);
+    }
     Statement(db_,
               "CREATE TABLE IF NOT EXISTS scores (leaderboard TEXT NOT NULL, player TEXT NOT NULL, "
               "score INTEGER NOT NULL, PRIMARY KEY (leaderboard, player))")
-        .run(db_);
+        .step();
   } catch (...) {
     sqlite3_close(db_);
     db_ = nullptr;
@@ -88,6 +97,24 @@ void SqliteLeaderboard::open(const std::string& location) {
 }
 
 SqliteLeaderboard::~SqliteLeaderboard() { sqlite3_close(db_); }
+
+bool SqliteLeaderboard::on_file() const {
+  const char* file = sqlite3_db_filename(db_, "main");
+  return file && *file;
+}
+
+std::unique_ptr<SqliteLeaderboard> SqliteLeaderboard::copy_in_memory() const {
+  std::unique_ptr<SqliteLeaderboard> copy = in_memory();
+  sqlite3_backup* backup = sqlite3_backup_init(copy->db_, "main", db_, "main");
+  const bool copied = backup && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+  sqlite3_backup_finish(backup);
+  try {
+    // Pages are copied as they are, damaged ones too.
+    if (copied && quick_check(copy->db_) == "ok") return copy;
+  } catch (const std::runtime_error&) {
+  }
+  return in_memory();
+}
 
 void SqliteLeaderboard::seed(const std::string& leaderboard) {
   Statement count(db_, "SELECT COUNT(*) FROM scores WHERE leaderboard = ?1");

@@ -25,10 +25,16 @@ class SqliteLeaderboard final : public Leaderboard {
  public:
   // Opens (creating if needed) "<data_dir>/sandbox_leaderboard.sqlite"; throws DamagedLeaderboard
   // when the file is not a sound database, std::runtime_error when it cannot be opened or written.
+  // Every call later throws the same way when SQLite fails (the file locked, damaged or out of reach).
   explicit SqliteLeaderboard(const std::string& data_dir);
   // A board that lives as long as the run.
   [[nodiscard]] static std::unique_ptr<SqliteLeaderboard> in_memory();
   ~SqliteLeaderboard() override;
+  // A board in the run's memory with what this one holds, as far as that can still be read whole; the
+  // house players alone when it cannot.
+  [[nodiscard]] std::unique_ptr<SqliteLeaderboard> copy_in_memory() const;
+  // False for a board in the run's memory.
+  [[nodiscard]] bool on_file() const;
   SqliteLeaderboard(const SqliteLeaderboard&) = delete;
   SqliteLeaderboard& operator=(const SqliteLeaderboard&) = delete;
 

@@ -8,6 +8,19 @@
 
 namespace brightdraw::reliability {
 
+// The sanitizer build runs some forty times slower: its longest tests do less by default.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+inline constexpr bool kSanitizerBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+inline constexpr bool kSanitizerBuild = true;
+#else
+inline constexpr bool kSanitizerBuild = false;
+#endif
+#else
+inline constexpr bool kSanitizerBuild = false;
+#endif
+
 inline bool long_run() {
   const char* flag = std::getenv("BRIGHTDRAW_LONG_RUN");
   return flag && std::string(flag) == "1";

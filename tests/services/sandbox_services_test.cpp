@@ -1,6 +1,7 @@
 // The desktop's stand-in services: sign-in as configured, the leaderboard (in SQLite or a store) in its overlay, and
 // the house advert with its loaded, opened and closed reports, no fill and refusal.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -139,7 +140,7 @@ TEST(SandboxLeaderboard, ADamagedOrUnreachableFileGivesAWorkingBoard) {
     c.plant(dir);
     const std::string before = testing::read_file(dir.file(kFile));
     ::testing::internal::CaptureStderr();
-    const std::unique_ptr<sandbox::SqliteLeaderboard> board = host::open_sandbox_leaderboard(dir.path());
+    const std::unique_ptr<sandbox::Leaderboard> board = host::open_sandbox_leaderboard(dir.path());
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(board);
     board->submit("chips", "You", 4000);
@@ -149,6 +150,63 @@ TEST(SandboxLeaderboard, ADamagedOrUnreachableFileGivesAWorkingBoard) {
     if (c.kept_aside) {
       EXPECT_EQ(testing::read_file(dir.file(kFile + c.kept_aside)), before);
     }
+  }
+}
+
+// Holds an exclusive lock on a database, as another program writing it would.
+class ExclusiveHolder {
+ public:
+  explicit ExclusiveHolder(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~ExclusiveHolder() { sqlite3_close(db_); }
+  ExclusiveHolder(const ExclusiveHolder&) = delete;
+  ExclusiveHolder& operator=(const ExclusiveHolder&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// SQLite failing in the middle of the run moves the board to the run's memory, with one line, and
+// the call that met the failure and every later one answer: the run's own best stays on the board,
+// and the scores of earlier runs too while the file can still be read.
+TEST(SandboxLeaderboard, AFileThatFailsInTheMiddleOfTheRunGivesWayToTheRunsMemory) {
+  const std::string kFile = sandbox::kLeaderboardFile;
+  std::unique_ptr<ExclusiveHolder> holder;
+  const struct {
+    const char* what;
+    std::function<void(const testing::TempDir&)> fault;
+    bool earlier_scores_kept;  // the file could still be read: its copy keeps them
+  } kCases[] = {
+      {"locked by another program",
+       [&](const testing::TempDir& d) { holder = std::make_unique<ExclusiveHolder>(d.file(kFile)); }, false},
+      {"overwritten in place",
+       [&](const testing::TempDir& d) { testing::write_file(d.file(kFile), std::string(12288, 'x')); }, false},
+      {"removed with its directory", [](const testing::TempDir& d) { std::filesystem::remove_all(d.path()); }, true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir dir;
+    sandbox::SqliteLeaderboard(dir.path()).submit("chips", "Earlier", 7777);
+    const std::unique_ptr<sandbox::Leaderboard> board = host::open_sandbox_leaderboard(dir.path());
+    board->submit("chips", "You", 3000);
+    c.fault(dir);
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW({
+      EXPECT_EQ(board->entry_of("chips", "You")->score, 3000);
+      board->submit("chips", "You", 5000);
+      board->submit("chips", "You", 4000);
+      EXPECT_EQ(board->entry_of("chips", "You")->score, 5000);
+      EXPECT_EQ(board->top("chips", 1).at(0).player, "Lucky Seven");
+      EXPECT_EQ(board->entry_of("chips", "Earlier").has_value(), c.earlier_scores_kept);
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    holder.reset();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(dir.file(kFile)), std::string::npos) << err;
+    EXPECT_NE(err.find("in memory"), std::string::npos) << err;
   }
 }
 

@@ -13,18 +13,8 @@ namespace brightdraw::soak {
 namespace {
 
 // The sanitizer build plays a quarter of the day: it looks for memory and undefined-behaviour
-// faults, and runs some forty times slower; the ledger's full day is the normal build's.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
-constexpr std::int64_t kNormalHours = 6;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-constexpr std::int64_t kNormalHours = 6;
-#else
-constexpr std::int64_t kNormalHours = 24;
-#endif
-#else
-constexpr std::int64_t kNormalHours = 24;
-#endif
+// faults; the ledger's full day is the normal build's.
+constexpr std::int64_t kNormalHours = reliability::kSanitizerBuild ? 6 : 24;
 
 TEST(Soak, TwentyFourVirtualHoursOfRandomPlayLoseAndInventNoChips) {
   const double hours = static_cast<double>(reliability::run_count("BRIGHTDRAW_SOAK_HOURS", kNormalHours, 24));
