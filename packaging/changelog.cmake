@@ -80,7 +80,9 @@ function(brightdraw_write_debian_changelog prefix name maintainer out)
       string(APPEND text "\n")
     endif()
   endforeach()
-  file(WRITE ${out} "${text}")
+  # Rewritten only when it changed, so that a new configure run compresses nothing again.
+  file(WRITE ${out}.new "${text}")
+  file(COPY_FILE ${out}.new ${out} ONLY_IF_DIFFERENT)
 endfunction()
 
 # Sets `out` to the AppStream <release> elements, each with its items as a list.
