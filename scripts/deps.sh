@@ -7,7 +7,7 @@ packages=("$@")
 [ $# -gt 0 ] || packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
-  libfontconfig-dev libasound2-dev fonts-dejavu-core
+  libfontconfig-dev libasound2-dev fonts-dejavu-core librsvg2-bin
   libsodium-dev libcurl4-openssl-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brightdraw_version.h"
 #include "cli/commands.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr Command kCommands[] = {
 };
 
 void print_usage(std::FILE* out) {
-  std::fputs("usage: brightdraw-cli COMMAND [ARGS...]\n\ncommands:\n", out);
+  std::fputs("usage: brightdraw-cli COMMAND [ARGS...]\n       brightdraw-cli --help | --version\n\ncommands:\n", out);
   for (const auto& command : kCommands) std::fprintf(out, "  %.*s\n", static_cast<int>(command.summary.size()), command.summary.data());
 }
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h") {
     print_usage(args.empty() ? stderr : stdout);
     return args.empty() ? 2 : 0;
+  }
+  if (args[0] == "--version") {
+    std::printf("brightdraw-cli %s\n", brightdraw::kVersion);
+    return 0;
   }
   for (const auto& command : kCommands) {
     if (command.name == args[0]) return command.run(brightdraw::cli::Args(args).subspan(1));

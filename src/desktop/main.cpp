@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "brightdraw_version.h"
 #include "desktop/desktop_app.h"
 #include "desktop/fatal_error.h"
 #include "desktop/options.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     const DesktopOptions options = parse_options(argc, argv);
     if (options.help) {
       std::fputs(usage().c_str(), stdout);
+      return 0;
+    }
+    if (options.version) {
+      std::printf("brightdraw %s\n", brightdraw::kVersion);
       return 0;
     }
     DesktopApp app(options);

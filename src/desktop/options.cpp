@@ -32,6 +32,7 @@ std::pair<int, int> parse_size(const std::string& text) {
 
 std::string usage() {
   return "usage: brightdraw [--windowed WIDTHxHEIGHT] [--data-dir DIR] [--config FILE] [--seed N]\n"
+         "       brightdraw --help | --version\n"
          "  --windowed WxH  start in a window of that size (the game keeps its shape in it); F11 toggles full screen\n"
          "  --data-dir DIR  keep the profile files in DIR instead of the user's data directory\n"
          "  --config FILE   service identifiers and addresses (JSON)\n"
@@ -51,6 +52,8 @@ DesktopOptions parse_options(int argc, char** argv) {
     };
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (arg == "--windowed") {
       options.windowed = parse_size(value());
     } else if (arg == "--data-dir") {

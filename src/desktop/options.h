@@ -14,6 +14,7 @@ struct DesktopOptions {
   std::optional<std::pair<int, int>> windowed;
   std::optional<std::uint64_t> seed;  // a fixed random seed, for replays
   bool help = false;
+  bool version = false;
 };
 
 // Throws std::invalid_argument with a message naming the bad argument.

@@ -4,7 +4,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const {chromium} = require('playwright-core');
-const {serveFolder} = require('./static_server');
+const {builtPage, serveFolder} = require('./static_server');
 
 function chromiumPath() {
   if (process.env.BRIGHTDRAW_CHROMIUM) return process.env.BRIGHTDRAW_CHROMIUM;
@@ -27,7 +27,7 @@ const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobi
 function servedPageAndBrowser({before, after}) {
   const shared = {};
   before(async () => {
-    shared.server = await serveFolder(process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web'));
+    shared.server = await serveFolder(builtPage);
     shared.browser = await launchChromium();
   });
   after(async () => {

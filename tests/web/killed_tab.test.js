@@ -13,10 +13,10 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {chromium} = require('playwright-core');
 const {chromiumPath, phone} = require('./browser');
-const {serveFolder} = require('./static_server');
+const {builtPage, serveFolder} = require('./static_server');
 const {settle, status, storedFiles, touch, waitFor, waitForScreen, waitUntilStored} = require('./phone_driver');
 
-const pageFolder = process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web');
+const pageFolder = builtPage;
 const profileFile = 'brindlecove1111.json';
 // In the copy's IndexedDB transaction: just opened, after its first put, once it reports complete;
 // or a time after the tap.

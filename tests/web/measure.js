@@ -7,9 +7,9 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const {launchChromium, phone} = require('./browser');
-const {serveFolder} = require('./static_server');
+const {builtPage, serveFolder} = require('./static_server');
 
-const pageFolder = process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web');
+const pageFolder = builtPage;
 const coldLoads = Number(process.env.BRIGHTDRAW_MEASURE_LOADS ?? 9);
 
 // The same screen as the desktop's benchmarks (1280 x 720, one pixel a design unit), and a phone

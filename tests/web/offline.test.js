@@ -1,6 +1,6 @@
 // What lets the page live on a phone: its manifest and icons, the offline cache that runs it again
-// without a network, a new build's cache replacing the old, and full screen asked at the first touch
-// without a refusal getting in the game's way.
+// without a network (published at a host's root or under a sub-path), a new build's cache replacing
+// the old, and full screen asked at the first touch without a refusal getting in the game's way.
 'use strict';
 const assert = require('node:assert/strict');
 const {execFileSync} = require('node:child_process');
@@ -28,11 +28,14 @@ const screenIs = (page, screen) =>
 const waitForOfflineCache = (page) =>
   page.waitForFunction(() => navigator.serviceWorker.controller?.state === 'activated', null, {timeout: 15000});
 const cacheNames = (page) => page.evaluate(() => caches.keys());
-const cachedFiles = (page, name) =>
-  page.evaluate(
-    async (name) => (await (await caches.open(name)).keys()).map((request) => new URL(request.url).pathname.slice(1)),
-    name,
-  );
+const cachedAddresses = (page, name) =>
+  page.evaluate(async (name) => (await (await caches.open(name)).keys()).map((request) => request.url), name);
+
+// Where a static host may publish the page: at its root, and under a sub-path beside other sites.
+const publishedAt = ['/', '/games/brightdraw/'];
+
+// An address of the page's own files as a file of its folder; anything else is kept whole.
+const fileOf = (pageUrl, address) => (address.startsWith(pageUrl) ? address.slice(pageUrl.length) : address);
 
 // The files the built service worker says the page loads.
 function offlineFiles(folder) {
@@ -46,26 +49,36 @@ function pngSize(bytes) {
   return {width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20)};
 }
 
-test('a second visit runs without a network, from the cache of everything the first one loaded', async (t) => {
-  const context = await newContext(t, landscape);
-  const {page, errors} = await openPage(context, session.server.url);
-  await waitForOfflineCache(page);
+test('the site folder holds exactly the files the page loads and its worker', () => {
+  assert.deepEqual(fs.readdirSync(session.folder).sort(), [...offlineFiles(session.folder), 'service_worker.js'].sort());
+});
 
-  const names = await cacheNames(page);
-  assert.equal(names.length, 1);
-  assert.match(names[0], /^brightdraw-[0-9a-f]{16}$/);
-  const files = offlineFiles(session.folder);
-  assert.deepEqual((await cachedFiles(page, names[0])).sort(), [...files].sort());
-  // Every file the page asked for is one of them.
-  const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
-  for (const url of loaded) assert.ok(files.includes(new URL(url).pathname.slice(1)), `${url} is not cached`);
+test('a second visit runs without a network, from the cache of everything the first one loaded, at any path', async (t) => {
+  for (const at of publishedAt) {
+    const server = await serveFolder(session.folder, {at});
+    t.after(() => server.close());
+    const context = await newContext(t, landscape);
+    const {page, errors} = await openPage(context, server.url);
+    await waitForOfflineCache(page);
+    assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.ready).scope), server.url);
 
-  await context.setOffline(true);
-  await page.reload();
-  await waitUntilReady(page);
-  await screenIs(page, 'TitleScreen');
-  assert.ok((await page.evaluate(() => window.Module.status.framesDrawn)) > 0);
-  assert.deepEqual(errors, []);
+    const names = await cacheNames(page);
+    assert.equal(names.length, 1, at);
+    assert.match(names[0], /^brightdraw-[0-9a-f]{16}$/);
+    const files = offlineFiles(session.folder);
+    const cached = (await cachedAddresses(page, names[0])).map((address) => fileOf(server.url, address));
+    assert.deepEqual(cached.sort(), [...files].sort(), at);
+    // Every file the page asked for is one of them, under the path it was published at.
+    const loaded = await page.evaluate(() => performance.getEntriesByType('resource').map((entry) => entry.name));
+    for (const url of loaded) assert.ok(files.includes(fileOf(server.url, url)), `${url} is not cached`);
+
+    await context.setOffline(true);
+    await page.reload();
+    await waitUntilReady(page);
+    await screenIs(page, 'TitleScreen');
+    assert.ok((await page.evaluate(() => window.Module.status.framesDrawn)) > 0);
+    assert.deepEqual(errors, [], at);
+  }
 });
 
 test('a new build replaces the cache of the last one', async (t) => {
@@ -107,27 +120,32 @@ test('a new build replaces the cache of the last one', async (t) => {
   assert.equal(await page.evaluate(() => document.querySelector('meta[name=brightdraw-build]')?.content), 'again');
 });
 
-test('the manifest is served and names the game, its start, its shape and icons that are there', async (t) => {
-  const context = await newContext(t, phone);
-  const {page} = await openPage(context, session.server.url);
-  const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
-  const response = await context.request.get(href);
-  assert.equal(response.status(), 200);
-  const manifest = await response.json();
-  assert.equal(manifest.name, 'Brightdraw');
-  assert.equal(new URL(manifest.start_url, href).href, session.server.url);
-  assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
-  assert.equal(manifest.orientation, 'landscape');
-  for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9a-f]{6}$/);
-  const sizes = manifest.icons.map((icon) => icon.sizes);
-  for (const size of ['192x192', '512x512']) assert.ok(sizes.includes(size), `an icon of ${size}`);
-  for (const icon of manifest.icons) {
-    const image = await context.request.get(new URL(icon.src, href).href);
-    assert.equal(image.status(), 200, icon.src);
-    assert.equal(image.headers()['content-type'], icon.type);
-    const {width, height} = pngSize(await image.body());
-    assert.equal(`${width}x${height}`, icon.sizes, icon.src);
-    assert.ok(icon.purpose.split(' ').includes('maskable'), `${icon.src} keeps to the mask's safe zone`);
+test('the manifest is served and names the game, its start, its shape and icons that are there, at any path', async (t) => {
+  for (const at of publishedAt) {
+    const server = await serveFolder(session.folder, {at});
+    t.after(() => server.close());
+    const context = await newContext(t, phone);
+    const {page} = await openPage(context, server.url);
+    const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+    const response = await context.request.get(href);
+    assert.equal(response.status(), 200);
+    const manifest = await response.json();
+    assert.equal(manifest.name, 'Brightdraw');
+    assert.equal(new URL(manifest.start_url, href).href, server.url);
+    assert.equal(new URL(manifest.scope, href).href, server.url);
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+    assert.equal(manifest.orientation, 'landscape');
+    for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9a-f]{6}$/);
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    for (const size of ['192x192', '512x512']) assert.ok(sizes.includes(size), `an icon of ${size}`);
+    for (const icon of manifest.icons) {
+      const image = await context.request.get(new URL(icon.src, href).href);
+      assert.equal(image.status(), 200, icon.src);
+      assert.equal(image.headers()['content-type'], icon.type);
+      const {width, height} = pngSize(await image.body());
+      assert.equal(`${width}x${height}`, icon.sizes, icon.src);
+      assert.ok(icon.purpose.split(' ').includes('maskable'), `${icon.src} keeps to the mask's safe zone`);
+    }
   }
 });
 

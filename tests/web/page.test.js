@@ -2,12 +2,11 @@
 // the design area's shape, plays through by touch, and the balance is there again after a reload.
 'use strict';
 const assert = require('node:assert/strict');
-const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {launchChromium, phone} = require('./browser');
-const {serveFolder} = require('./static_server');
+const {builtPage, serveFolder} = require('./static_server');
 
-const pageFolder = process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web');
+const pageFolder = builtPage;
 let server;
 let browser;
 

@@ -1,14 +1,13 @@
 // What a file of browser tests shares: the built page served on 127.0.0.1 and one headless
 // Chromium, started before its tests and closed after them, and opening the page until it runs.
 'use strict';
-const path = require('node:path');
 const {after, before} = require('node:test');
 const {launchChromium} = require('./browser');
-const {serveFolder} = require('./static_server');
+const {builtPage, serveFolder} = require('./static_server');
 
 // The page's folder, and (once the tests run) `server` and `browser`.
 function pageSession() {
-  const session = {folder: process.env.BRIGHTDRAW_WEB_PAGE ?? path.join(__dirname, '../../build-web')};
+  const session = {folder: builtPage};
   before(async () => {
     session.server = await serveFolder(session.folder);
     session.browser = await launchChromium();

@@ -1,0 +1,10 @@
+# Both programs answer --version with the version project() sets, and nothing else.
+string(REPLACE "." "\\." version_pattern ${PROJECT_VERSION})
+set(programs brightdraw-cli)
+if(BRIGHTDRAW_DESKTOP)
+  list(APPEND programs brightdraw)
+endif()
+foreach(program IN LISTS programs)
+  add_test(NAME package.${program}_version COMMAND ${program} --version)
+  set_tests_properties(package.${program}_version PROPERTIES PASS_REGULAR_EXPRESSION "^${program} ${version_pattern}\n$")
+endforeach()
