@@ -19,11 +19,13 @@ KeyValueStore& Wallet::profile() const {
 void Wallet::clear() {
   score_ = 0;
   score1_ = 0;
+  unrevealed_ = 0;
 }
 
 void Wallet::sit_down() {
   score_ = profile().number(kSavedBalance).value_or(0);
   score1_ = score_;
+  unrevealed_ = 0;
 }
 
 void Wallet::stake(int bet) { score_ = score1_ - bet; }
@@ -34,8 +36,15 @@ void Wallet::add_to_pending(std::int64_t chips) { score_ = saturating_add(score_
 
 void Wallet::restore_pending() { score_ = score1_; }
 
+void Wallet::decide(std::int64_t chips) { unrevealed_ = saturating_add(unrevealed_, chips); }
+
+void Wallet::reveal_decided() {
+  add_to_pending(unrevealed_);
+  unrevealed_ = 0;
+}
+
 void Wallet::save_now() {
-  profile().set(kSavedBalance, score_);
+  profile().set(kSavedBalance, saturating_add(score_, unrevealed_));
   profile().write();
 }
 

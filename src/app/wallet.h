@@ -1,6 +1,10 @@
 // The one owner of the player's chips: the saved balance ("score" in the profile), the table's base
 // balance `score1` and the balance less the pending bet `score`. Every change of the balance is one
 // of the operations below; the profile is written exactly where an operation says so.
+//
+// A result is the player's once it is decided, before the table has shown it: it is saved with the
+// next write, while `score` and `score1` (what the table shows) take it only at its reveal. So
+// between the two the saved balance is `score` plus the result not yet shown.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +25,8 @@ class Wallet {
 
   // Both table balances to zero (the title screen's reset of the hand).
   void clear();
-  // A table is entered: both balances from the saved one.
+  // A table is entered: both balances from the saved one (which holds any result its last visit
+  // decided and never showed).
   void sit_down();
   // The bet held back from the base balance: `score` = `score1` - bet.
   void stake(int bet);
@@ -32,7 +37,12 @@ class Wallet {
   void add_to_pending(std::int64_t chips);
   // The pending balance forgotten: `score` = `score1` (the double-up starts from the base balance).
   void restore_pending();
-  // "score" = `score`, written at once.
+  // A result decided but not yet shown (a drawn hand's payout, a lost double-up call's take-back): in
+  // the saved balance from the next write on, in the table's balances from reveal_decided().
+  void decide(std::int64_t chips);
+  // The decided result reaches the pending balance (as add_to_pending does).
+  void reveal_decided();
+  // "score" = `score` and any result not yet shown, written at once.
   void save_now();
   // Saved at once, then the pending balance becomes the base balance.
   void settle();
@@ -49,6 +59,7 @@ class Wallet {
   KeyValueStore* profile_ = nullptr;
   std::int64_t score_ = 0;
   std::int64_t score1_ = 0;
+  std::int64_t unrevealed_ = 0;  // decided, saved, not yet in `score`
 };
 
 }  // namespace brightdraw::app

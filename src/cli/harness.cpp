@@ -66,7 +66,7 @@ void Harness::boot() {
   ports.time_zone = &time_zone_;
   ports.http = http_.get();
   ports.url_opener = &url_opener_;
-  ports.hand_history = &hand_history_;
+  ports.hand_history = options_.hand_history ? options_.hand_history : &hand_history_;
   ports.work_ahead = options_.work_ahead;
   ports.facebook = facebook_.get();
   ports.video = video_.get();

@@ -37,6 +37,8 @@ struct HarnessOptions {
   app::Config config{};
   int utc_offset_minutes = 0;         // the local time zone of the run
   host::FileOps* file_ops = nullptr;  // the stores' system calls; null = the real ones (tests inject faults)
+  // The hand history; null = the harness's own in memory (a test passes a store on the disk).
+  platform::HandHistory* hand_history = nullptr;
   // Draw tables and analyses worked out ahead (a benchmark's thread); null = at first use, so a run
   // stays the same step for step.
   platform::WorkAhead* work_ahead = nullptr;

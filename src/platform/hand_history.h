@@ -1,5 +1,6 @@
-// The record of every hand played: one row per hand, written when it settles and completed when its
-// double-up ends. Kept apart from the profile, which it never touches.
+// The record of every hand played: one row per hand, written when its draw is decided and brought up
+// to date as each call of its double-up is decided and when that game ends. Kept apart from the
+// profile, which it never touches.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 
 namespace brightdraw::platform {
 
+// NotPlayed: no double-up, or one left before it ended (its right calls counted, nothing collected).
 enum class DoubleUpEnd { NotPlayed, Collected, Lost };
 
 struct DoubleUpOutcome {
@@ -22,7 +24,7 @@ struct DoubleUpOutcome {
 
 struct HandRecord {
   std::int64_t id = 0;       // given by the store, counting up from 1
-  std::int64_t time_ms = 0;  // wall clock when the hand settled
+  std::int64_t time_ms = 0;  // wall clock when the hand's draw was decided
   rules::GameVariant machine = rules::GameVariant::JacksOrBetter;
   int bet = 0;
   std::array<int, 5> dealt{};  // card codes, slot 1 first
@@ -42,10 +44,10 @@ class HandHistory {
  public:
   virtual ~HandHistory() = default;
 
-  // Adds a settled hand (its id is ignored) and returns the id it was given, 0 when it could not be
+  // Adds a decided hand (its id is ignored) and returns the id it was given, 0 when it could not be
   // kept. Quick enough to call between two frames.
   virtual std::int64_t record_hand(const HandRecord& hand) = 0;
-  // Completes the row of hand `id` once its double-up has ended.
+  // Brings the row of hand `id` up to date with its double-up.
   virtual void record_double_up(std::int64_t id, const DoubleUpOutcome& outcome) = 0;
   // Every hand kept, oldest first.
   virtual std::vector<HandRecord> load_all() = 0;

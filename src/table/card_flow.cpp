@@ -58,10 +58,15 @@ void TableScreen::deal_hand() {
   go_back_position();
   hints_.deal_pressed();
   ranked_holds_.deal_pressed();
-  betting_steps_of_deal();
+  const bool drawing = hand_.count == 1;
   hand_.card_mod_arr.clear();
   hand_.check = 0;
-  if (hand_.count == 0) {
+  // The draw is decided at its press, so that a crash during its reveal takes nothing of it away:
+  // the betting steps' save then holds the payout and the level counters, and the hand's row follows.
+  if (drawing) decide_draw();
+  betting_steps_of_deal();
+  if (drawing) recorder_.hand_decided(hand_);
+  if (!drawing) {
     stage_->get(el::kDeal).visible = true;
     for (int i = 0; i < 5; ++i) slot(i).hold(machine_->back_face);
     build_deck(hand_.shufle_arr, machine_->deck_size());
@@ -129,26 +134,36 @@ void TableScreen::narrow_cards_for_draw() {
   restart_hand_timer(deal_timer_, handlers().reveal_cards);
 }
 
-void TableScreen::draw_reveal() {
-  arm_bet_buttons(false);
+// The cards not held are taken from the deck in slot order, as the reveal will show them; the rules
+// name the final hand and the settlement pays it in the books.
+void TableScreen::decide_draw() {
   platform::Random& random = *game_.ports().random;
-  for (int i = 0; i < 5; ++i) {
-    if (!hand_.hold[static_cast<std::size_t>(i)]) {
-      rules::Card& card = hand_.cards[static_cast<std::size_t>(i)];
-      card = rules::Card(take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
-      slot(i).hold(card.code());
-    }
-  }
-  for (int i = 0; i < 5; ++i)
-    stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
   hand_.win_array.clear();
-  for (const rules::Card& card : hand_.cards) hand_.win_array.push_back(card.code());
+  for (int i = 0; i < 5; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    hand_.win_array.push_back(hand_.hold[s] ? hand_.cards[s].code()
+                                            : take_card(hand_.shufle_arr, random, platform::RandomPurpose::Deck));
+  }
   hand_.card_arr = hand_.win_array;
-  for (int i = 0; i < 5; ++i) widen(slot(i));
   rules::CardModArr ranks = rules::make_card_mod_arr(machine_->rules, hand_.win_array);
   hand_.check = machine_->rules.evaluate(hand_.card_arr, ranks.span());
   // The rules sort the ranks in place; the field shows them as the rules left them.
   hand_.card_mod_arr.assign(ranks.span().begin(), ranks.span().end());
+  pay_decided_hand();
+}
+
+void TableScreen::draw_reveal() {
+  arm_bet_buttons(false);
+  for (int i = 0; i < 5; ++i) {
+    const auto s = static_cast<std::size_t>(i);
+    if (!hand_.hold[s]) {
+      hand_.cards[s] = rules::Card(hand_.card_arr[s]);
+      slot(i).hold(hand_.cards[s].code());
+    }
+  }
+  for (int i = 0; i < 5; ++i)
+    stage_->get(el::hold_marker(machine_->slots[static_cast<std::size_t>(i)])).visible = false;
+  for (int i = 0; i < 5; ++i) widen(slot(i));
   settle();
 }
 

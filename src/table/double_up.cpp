@@ -166,11 +166,28 @@ void DoubleUp::call_big_or_small(bool small) {
   stage.get(el::kSmall).visible = false;
   arm_calls(false);
   double_up_var = 1;
-  table_.recorder().double_up_called();
   select_small_big = small ? 0 : 1;
+  decide_call();
   game_.tweens().to(stage.get(el::kShufflingCard), TweenProperty::Scale, Point{0.3, 1}, kFlip,
                     [this] { widen_called_card(); });
   restart_timer(shuffle_timer_, handler::turn_called_card);
+}
+
+// The card is drawn at the call and its outcome recorded at once, so that a crash while the card
+// turns takes nothing away: a wrong call's loss is saved and written in the hand's row. Collect
+// waits for the card to show, since the call it would cut short is already decided.
+void DoubleUp::decide_call() {
+  HandState& hand = table_.hand();
+  build_deck(small_big_arr, kDoubleUpDeck);
+  called_card_ = take_card(small_big_arr, *game_.ports().random, platform::RandomPurpose::DoubleUp);
+  call_right_ = call_is_right(double_up_value(called_card_), select_small_big == 1);
+  app::detach(table_.stage().get(el::kCollect).on_tap, handler::press_collect);
+  if (!call_right_) {
+    game_.run.winning_earned -= hand.scr_tmp;
+    game_.wallet().decide(-hand.scr_tmp);
+    game_.wallet().save_now();
+  }
+  table_.recorder().double_up_called(call_right_);
 }
 
 void DoubleUp::widen_called_card() {
@@ -178,31 +195,26 @@ void DoubleUp::widen_called_card() {
 }
 
 void DoubleUp::turn_called_card() {
-  HandState& hand = table_.hand();
   engine::Stage& stage = table_.stage();
-  build_deck(small_big_arr, kDoubleUpDeck);
-  const int code = take_card(small_big_arr, *game_.ports().random, platform::RandomPurpose::DoubleUp);
-  stage.get(el::kShufflingCard).hold(code);
-  if (call_is_right(double_up_value(code), select_small_big == 1)) {
+  stage.get(el::kShufflingCard).hold(called_card_);
+  Element& collect = stage.get(el::kCollect);
+  if (call_right_) {
     double_win_var = app::saturating_multiply(double_win_var, std::int64_t{2});
     show_and_play(stage.get(el::kBigSmallWin));
     game_.sounds().effect("small_big_win_sound", game_.run.sound_var);
     select_small_fail = 1;
     stage.get(el::kCollectTxt).text = std::to_string(double_win_var);
     stage.get(el::kWinningText).text = std::to_string(double_win_var);
+    app::attach(collect.on_tap, *this, handler::press_collect);
   } else {
     stage.get(el::kCollectTxt).text = "0";
     stage.get(el::kWinningText).text = "0";
     select_small_fail = 0;
-    table_.recorder().double_up_lost();
-    game_.run.winning_earned -= hand.scr_tmp;
-    game_.wallet().add_to_pending(-hand.scr_tmp);
+    game_.wallet().reveal_decided();
     table_.show_winning_earned();
     game_.wallet().settle();
     table_.reset_after_hand();
-    Element& collect = stage.get(el::kCollect);
     collect.visible = false;
-    app::detach(collect.on_tap, handler::press_collect);
   }
   restart_timer(nothing_reset_timer_, handler::next_call_or_close);
 }

@@ -60,6 +60,7 @@ class DoubleUp {
 
  private:
   void prepare_card();
+  void decide_call();
   void arm_calls(bool armed);
   void stop_and_disarm_game_timers();
   void restart_timer(const engine::TimerHandle& timer, const app::NamedHandler<void (DoubleUp::*)()>& handler);
@@ -76,6 +77,8 @@ class DoubleUp {
   int select_small_fail = 0;        // the last call: 1 right, 0 wrong
   int double_up_var = 0;            // 1 once a call was made in this game
   std::int64_t double_win_var = 0;  // the amount at stake
+  int called_card_ = 0;             // drawn at the call, shown when the card turns
+  bool call_right_ = false;
 };
 
 }  // namespace brightdraw::table

@@ -23,7 +23,7 @@ const trainer::HoldCheck& HandRecorder::draw_pressed(const MachineTraits& machin
   return check_;
 }
 
-void HandRecorder::hand_settled(const HandState& hand) {
+void HandRecorder::hand_decided(const HandState& hand) {
   drawing_.time_ms = game_.ports().wall_clock->epoch_ms();
   std::copy_n(hand.card_arr.begin(), drawing_.final_cards.size(), drawing_.final_cards.begin());
   drawing_.hand_index = hand.check;
@@ -34,13 +34,16 @@ void HandRecorder::hand_settled(const HandState& hand) {
   calls_ = 0;
 }
 
-void HandRecorder::double_up_collected(std::int64_t collected) {
-  double_up_ended(platform::DoubleUpEnd::Collected, collected);
+void HandRecorder::double_up_called(bool right) {
+  ++calls_;
+  record_double_up(right ? platform::DoubleUpEnd::NotPlayed : platform::DoubleUpEnd::Lost, 0);
 }
 
-void HandRecorder::double_up_lost() { double_up_ended(platform::DoubleUpEnd::Lost, 0); }
+void HandRecorder::double_up_collected(std::int64_t collected) {
+  record_double_up(platform::DoubleUpEnd::Collected, collected);
+}
 
-void HandRecorder::double_up_ended(platform::DoubleUpEnd end, std::int64_t collected) {
+void HandRecorder::record_double_up(platform::DoubleUpEnd end, std::int64_t collected) {
   if (!last_) return;
   last_->double_up = {.calls = calls_, .end = end, .collected = collected};
   if (platform::HandHistory* history = game_.ports().hand_history)

@@ -1,6 +1,7 @@
 // The table's side of the hand history: at the draw it prices the hold against the best one (the
-// trainer reads the same check), when the hand settles it writes the hand's row, and when the hand's
-// double-up ends it completes that row. A hand left before it settles is never written.
+// trainer reads the same check), once the draw is decided it writes the hand's row, and each call of
+// the hand's double-up, and its collect, update that row as they are decided. A hand left before its
+// draw is never written.
 #pragma once
 
 #include <cstdint>
@@ -24,22 +25,22 @@ class HandRecorder {
 
   // Draw pressed: the dealt cards and the holds are final.
   const trainer::HoldCheck& draw_pressed(const MachineTraits& machine, const HandState& hand);
-  // The final hand is named and paid: its row is written.
-  void hand_settled(const HandState& hand);
-  // A call of the double-up was made; its game ended with a collect (of `collected` chips) or a loss.
-  void double_up_called() { ++calls_; }
+  // The final hand is decided, named and paid: its row is written.
+  void hand_decided(const HandState& hand);
+  // A call of the double-up was decided: the row counts it, and a wrong one ends the game lost.
+  void double_up_called(bool right);
+  // The double-up ended with a collect of `collected` chips.
   void double_up_collected(std::int64_t collected);
-  void double_up_lost();
 
   // The last row written in this run.
   [[nodiscard]] const std::optional<platform::HandRecord>& last() const { return last_; }
 
  private:
-  void double_up_ended(platform::DoubleUpEnd end, std::int64_t collected);
+  void record_double_up(platform::DoubleUpEnd end, std::int64_t collected);
 
   app::GameContext& game_;
   trainer::MachineAdvisors& advisors_;
-  platform::HandRecord drawing_;  // the hand between its draw and its settlement
+  platform::HandRecord drawing_;  // the hand from the draw press to its decision
   trainer::HoldCheck check_{};
   std::optional<platform::HandRecord> last_;
   int calls_ = 0;

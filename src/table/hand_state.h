@@ -22,7 +22,7 @@ struct HandState {
   int count = 0;                   // 0: the next Deal starts a hand; 1: it draws
 
   int check = 0;             // hand index of the final hand
-  std::int64_t scr_tmp = 0;  // payout of the last settled hand
+  std::int64_t scr_tmp = 0;  // payout of the last hand decided
   int bet_count = 0;
   std::array<std::int64_t, kMaxRows> value{};  // `value_1`...: the payout of each row at the bet
 

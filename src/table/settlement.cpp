@@ -1,5 +1,6 @@
-// The settlement of a final hand: the payout, the messages and win displays, the run's counters,
-// the level bar, the saves of the balance, and the end-of-hand reset that readies the next hand.
+// The settlement of a final hand: in the books at the draw press (the payout, the level counters,
+// the run's winnings), on the screen at the reveal (the messages and win displays, the level bar, the
+// balance), and the end-of-hand reset that readies the next hand.
 #include "app/chip_arithmetic.h"
 #include "app/game_context.h"
 #include "table/messages.h"
@@ -26,8 +27,18 @@ constexpr std::int64_t kLowBalance = 5;
 
 }  // namespace
 
+// At the draw press: the payout and the level step of the decided hand go into the books (the
+// profile's level counters, the run's winnings, the wallet's saved balance); the screen shows them
+// at the reveal.
+void TableScreen::pay_decided_hand() {
+  hand_.scr_tmp = hand_.check == 0 ? 0 : hand_.value[static_cast<std::size_t>(hand_.check - 1)];
+  if (hand_.check != 0) count_level_win();
+  game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);
+  game_.wallet().decide(hand_.scr_tmp);
+}
+
+// At the draw reveal: the decided hand shown, its payout reaching the table's balances.
 void TableScreen::settle() {
-  hand_.scr_tmp = 0;
   if (hand_.check == 0) {
     stage_->get(el::kComments).text = message::kSorry;
     Element& prompt = stage_->get(el::kDealAgain);
@@ -40,11 +51,10 @@ void TableScreen::settle() {
     ++game_.run.win_number;
     take_win();
   }
-  recorder_.hand_settled(hand_);
   stage_->get(el::kDeal).visible = true;
   game_.run.deal_want = 1;
-  game_.run.winning_earned = app::saturating_add(game_.run.winning_earned, hand_.scr_tmp);
   show_winning_earned();
+  game_.wallet().reveal_decided();
   game_.wallet().settle();
   reset_after_hand();
 }
@@ -54,9 +64,7 @@ void TableScreen::take_win() {
   game_.sounds().effect("win", game_.run.sound_var);
   play_winning_star(*stage_);
   open_you_win(*stage_);
-  hand_.scr_tmp = hand_.value[static_cast<std::size_t>(hand_.check - 1)];
   stage_->get(el::kWinningText).text = std::to_string(hand_.scr_tmp);
-  game_.wallet().add_to_pending(hand_.scr_tmp);
   stage_->get(el::kComments).text = message::kYouWin;
   stage_->get(el::kWinnerKind).text =
       std::string(machine_->rules.pay_table[static_cast<std::size_t>(hand_.check - 1)].name);
@@ -68,17 +76,15 @@ void TableScreen::take_win() {
   if (game_.run.win_number == kRatePromptWin && profile.number("Rate_app_var") != 1) {
     game_.links.rate_prompt->offer_rating_after_win();
   }
-  level_step();
-  profile.write();
+  level_bar_.play_step(stage_->get(el::kLevelBar), level_wins_);
   stage_->get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));
 }
 
-void TableScreen::level_step() {
+void TableScreen::count_level_win() {
   app::KeyValueStore& profile = game_.profile();
-  const std::int64_t k = app::saturating_add(profile.number("levels_between_var").value_or(0), std::int64_t{1});
-  profile.set("levels_between_var", k);
-  level_bar_.play_step(stage_->get(el::kLevelBar), k);
-  if (k >= 10) {
+  level_wins_ = app::saturating_add(profile.number("levels_between_var").value_or(0), std::int64_t{1});
+  profile.set("levels_between_var", level_wins_);
+  if (level_wins_ >= 10) {
     profile.set("levels_var", app::saturating_add(profile.number("levels_var").value_or(0), std::int64_t{1}));
     profile.set("levels_between_var", 0);
   }

@@ -126,9 +126,11 @@ class TableScreen final : public app::Component, public app::TableLink {
   void work_out_payouts();
   void show_bet_and_balance(std::int64_t balance);
   void deal_reveal();
+  void decide_draw();
   void draw_reveal();
+  void pay_decided_hand();
   void settle();
-  void level_step();
+  void count_level_win();
 
   const MachineTraits* machine_ = &all_machines()[0];
   engine::Stage* stage_ = nullptr;
@@ -138,6 +140,7 @@ class TableScreen final : public app::Component, public app::TableLink {
   engine::TimerHandle draw_timer_;   // `tim_rot2`
   HandState hand_;
   LevelBar level_bar_;
+  std::int64_t level_wins_ = 0;  // the last winning hand's count towards the next level, for its reveal
   DoubleUp double_up_;
   HintSwitch hints_;  // optional strategy hint, off by default
   HandRecorder recorder_;

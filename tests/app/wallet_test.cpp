@@ -63,6 +63,34 @@ TEST_F(WalletTest, AHandMovesThePendingBalanceAndSavesOnlyWhenSettled) {
   EXPECT_EQ(wallet.score(), 135);
 }
 
+TEST_F(WalletTest, ADecidedResultIsSavedAtOnceAndReachesTheTableBalancesWhenRevealed) {
+  std::int64_t shown = -1;
+  wallet.on_table_credit = [&](std::int64_t score1) { shown = score1; };
+  wallet.sit_down();
+  wallet.stake(5);
+  wallet.settle();
+  wallet.decide(40);
+  wallet.settle();  // the draw press
+  EXPECT_EQ(saved(), 135);
+  EXPECT_EQ(wallet.score1(), 95);
+  wallet.credit(10, true);  // before the reveal: the win is not shown yet
+  EXPECT_EQ(saved(), 145);
+  EXPECT_EQ(shown, 105);
+  wallet.reveal_decided();
+  wallet.settle();
+  EXPECT_EQ(wallet.score1(), 145);
+  EXPECT_EQ(saved(), 145);
+
+  // Decided and never shown (the table left first): the next entry finds it saved, once.
+  wallet.decide(-20);
+  wallet.save_now();
+  EXPECT_EQ(saved(), 125);
+  wallet.sit_down();
+  wallet.settle();
+  EXPECT_EQ(wallet.score(), 125);
+  EXPECT_EQ(saved(), 125);
+}
+
 TEST_F(WalletTest, ACreditAtATableGrowsBothBalancesAndShowsTheBase) {
   std::int64_t shown = -1;
   wallet.on_table_credit = [&](std::int64_t score1) { shown = score1; };

@@ -8,6 +8,7 @@
 #include "desktop_driver.h"
 #include "frontend/statistics_charts.h"
 #include "shell/statistics_pictures.h"
+#include "support/walk_to_table.h"
 
 namespace brightdraw::desktop::testing {
 namespace {
@@ -18,22 +19,11 @@ int lit_pixels(DesktopDriver& d, const std::string& element) {
   return d.count(e.absolute_centre(), e.width, e.height, [](Colour c) { return hue_of(c) != Hue::Dark; });
 }
 
-// From the start through the login to the Jacks or Better table.
-void to_jacks_table(DesktopDriver& d) {
-  d.wait(2600);
-  d.tap("login");
-  d.wait(2100);
-  if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
-  d.wait(600);
-  d.tap("jacks_or_better");
-  d.wait(700);
-}
-
 TEST(TrainerLooks, TheWarningPanelAndTheStatisticsPageAreDrawnOverTheTable) {
   const std::string data = fresh_dir("trainer-looks");
   const std::string shots = screenshot_dir(data + "/shots");
   DesktopDriver d(data);
-  to_jacks_table(d);
+  brightdraw::testing::walk_to_table(d, "jacks_or_better");
   d.tap("trainer_switch");
   d.cards({11, 24, 2, 16, 31});  // J J 2 3 5: throwing the jacks away is a mistake
   d.tap("deal");
@@ -67,7 +57,7 @@ TEST(TrainerLooks, TheStatisticsPicturesDrawTheBalanceLineAndTheHandBarsWhereThe
   const std::string data = fresh_dir("statistics-pictures");
   const std::string shots = screenshot_dir(data + "/shots");
   DesktopDriver d(data);
-  to_jacks_table(d);
+  brightdraw::testing::walk_to_table(d, "jacks_or_better");
   // Two losing hands and a royal flush, every card held: the balance goes -1, -2, +247.
   for (const std::vector<int>& cards : {std::vector<int>{2, 17, 32, 47, 10}, std::vector<int>{2, 17, 32, 47, 10},
                                         std::vector<int>{1, 10, 11, 12, 13}}) {

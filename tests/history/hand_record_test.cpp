@@ -1,6 +1,6 @@
-// The rows a table writes: a hand's row when it settles (its deal, hold, the best hold and both
-// values, the final hand and payout), its double-up's outcome when that game ends, and no row for a
-// hand left before its draw.
+// The rows a table writes: a hand's row when its draw is decided (its deal, hold, the best hold and
+// both values, the final hand and payout), its double-up's calls as each is decided and its outcome,
+// and no row for a hand left before its draw.
 #include "table/table_fixture.h"
 
 namespace brightdraw::table_testing {
@@ -69,7 +69,7 @@ void PrintTo(const DoubleUpCase& c, std::ostream* out) { *out << c.name; }
 class DoubleUpRow : public HandRecordTest, public ::testing::WithParamInterface<DoubleUpCase> {};
 
 // Two pairs at five coins win 10.
-TEST_P(DoubleUpRow, CompletesTheHandsRowWhenItsGameEnds) {
+TEST_P(DoubleUpRow, BringsTheHandsRowUpToDateWithItsGame) {
   const DoubleUpCase& c = GetParam();
   enter(kJacks, 100);
   set_bet(5);
@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
     Games, DoubleUpRow,
     ::testing::Values(DoubleUpCase{"CollectedAtOnce", {}, true, {0, DoubleUpEnd::Collected, 10}},
                       DoubleUpCase{"TwoRightCallsCollected", {13, 12}, true, {2, DoubleUpEnd::Collected, 40}},
-                      DoubleUpCase{"LostOnTheSecondCall", {13, 2}, false, {2, DoubleUpEnd::Lost, 0}}),
+                      DoubleUpCase{"LostOnTheSecondCall", {13, 2}, false, {2, DoubleUpEnd::Lost, 0}},
+                      // Each call is in the row once decided, even in a game never ended.
+                      DoubleUpCase{"LeftAfterARightCall", {13}, false, {1, DoubleUpEnd::NotPlayed, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Following the chips through hands, double-ups, claims and the wheel.
 #include "soak/ledger.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "rules/machine_rules.h"
 #include "table/machine_traits.h"
@@ -46,25 +48,15 @@ std::string Ledger::observe(const GameView& before, const GameView& after, const
     }
   }
 
-  // A double-up call is resolved 250 ms after it, unless the table was left first.
+  // A double-up call is decided when it is made and its card turned 250 ms later, unless the table
+  // was left first: the card shown must be the one the call drew.
   if (pending_ && !same_table) pending_.reset();
   if (double_open_ && !same_table) double_open_ = false;
+  if (drawn_ && !same_table) drawn_.reset();
   if (pending_ && after.now >= pending_->at) {
-    const int code = after.face("shuffling_card");
-    if (code < 1 || code > 52) {
-      fault("the double-up card shows face " + std::to_string(code) + " when its call is resolved");
-    } else {
-      const int value = code % 13 == 0 ? 13 : code % 13;
-      const bool right = value == 7 || (pending_->small ? value <= 6 : value >= 8);
-      if (right) {
-        at_stake_ *= 2;
-        ++figures_.calls_right;
-      } else {
-        expected_ -= stake_;
-        figures_.payouts -= stake_;
-        double_open_ = false;
-        ++figures_.calls_wrong;
-      }
+    if (after.face("shuffling_card") != pending_->code) {
+      fault("the double-up card shows face " + std::to_string(after.face("shuffling_card")) + ", its call drew " +
+            std::to_string(pending_->code));
     }
     pending_.reset();
   }
@@ -78,30 +70,51 @@ std::string Ledger::observe(const GameView& before, const GameView& after, const
       figures_.bets += bet;
       ++figures_.hands;
     }
-    // A settlement: the final hand named by the rules from the faces shown, paid by the pay table.
-    if (before.field("deal_want") == 0 && after.field("deal_want") == 1) {
+    // The press that draws (it hides Deal until the reveal) decides the final hand: named by the rules
+    // from the cards the table drew, paid by the pay table.
+    if (before.field("count") == 1 && before.field("deal_want") == 0 && before.visible("deal") &&
+        !after.visible("deal")) {
+      const nlohmann::json drawn = after.fields.value("card_arr", nlohmann::json::array());
       std::array<int, 5> cards{};
-      bool faces = true;
-      for (size_t i = 0; i < 5; ++i) {
-        cards[i] = after.face(after.slots[i]);
-        faces = faces && rules::in_deck(machine.rules, cards[i]);
+      bool faces = drawn.is_array() && drawn.size() == cards.size();
+      for (size_t i = 0; faces && i < cards.size(); ++i) {
+        cards[i] = drawn[i].get<int>();
+        faces = rules::in_deck(machine.rules, cards[i]);
       }
       if (!faces) {
-        fault("a hand settled with a slot not showing a card");
+        fault("a draw was decided without five cards of the deck: " + drawn.dump());
       } else {
         const int index = rules::classify(machine.rules, cards);
         const std::int64_t bet = after.field("bet_count");
         std::int64_t payout = 0;
-        if (index > 0) payout = (index == 1 && bet == 5) ? 4000 : machine.rules.pay_table[static_cast<size_t>(index - 1)].multiplier * bet;
+        if (index > 0)
+          payout = (index == 1 && bet == 5) ? 4000
+                                            : machine.rules.pay_table[static_cast<size_t>(index - 1)].multiplier * bet;
         if (after.field("check") != index) {
-          fault("the table named the hand " + std::to_string(after.field("check")) + ", the rules say " + std::to_string(index));
+          fault("the table named the hand " + std::to_string(after.field("check")) + ", the rules say " +
+                std::to_string(index));
         }
         expected_ += payout;
         figures_.payouts += payout;
         figures_.wins += index > 0 ? 1 : 0;
         ++figures_.settled;
-        last_payout_ = payout;
+        drawn_ = Draw{cards, payout};
       }
+    }
+    // The reveal shows the hand that was decided.
+    if (before.field("deal_want") == 0 && after.field("deal_want") == 1) {
+      if (!drawn_) {
+        fault("a hand was revealed that no draw decided");
+      } else {
+        for (size_t i = 0; i < 5; ++i) {
+          if (after.face(after.slots[i]) != drawn_->cards[i]) {
+            fault("slot " + std::to_string(i + 1) + " shows face " + std::to_string(after.face(after.slots[i])) +
+                  ", the draw decided " + std::to_string(drawn_->cards[i]));
+          }
+        }
+        last_payout_ = drawn_->payout;
+      }
+      drawn_.reset();
     }
     if (tapped && event.target == "double_up" && !before.shown("double_nothing") && after.shown("double_nothing")) {
       double_open_ = true;
@@ -110,9 +123,30 @@ std::string Ledger::observe(const GameView& before, const GameView& after, const
       ++figures_.double_ups;
       if (after.field("scr_tmp") != stake_) fault("the double-up stakes " + std::to_string(after.field("scr_tmp")) + ", the hand won " + std::to_string(stake_));
     }
+    // The call draws its card from a fresh deck of 52 at once: the one code the deck is missing.
     if (tapped && double_open_ && (event.target == "big" || event.target == "small") && before.shown(event.target) &&
         !after.shown(event.target)) {
-      pending_ = Call{after.now + 250, event.target == "small"};
+      const auto deck = after.fields.value("small_big_arr", std::vector<int>{});
+      int code = 0;
+      for (int c = 1; c <= 52 && deck.size() == 51; ++c) {
+        if (std::find(deck.begin(), deck.end(), c) == deck.end()) code = c;
+      }
+      if (code == 0) {
+        fault("a double-up call left a deck of " + std::to_string(deck.size()) + " cards");
+      } else {
+        const int value = code % 13 == 0 ? 13 : code % 13;
+        const bool right = value == 7 || (event.target == "small" ? value <= 6 : value >= 8);
+        if (right) {
+          at_stake_ *= 2;
+          ++figures_.calls_right;
+        } else {
+          expected_ -= stake_;
+          figures_.payouts -= stake_;
+          double_open_ = false;
+          ++figures_.calls_wrong;
+        }
+        pending_ = Call{after.now + 250, code};
+      }
       called_ = true;
     }
     if (tapped && double_open_ && event.target == "collect" && before.shown("collect") && !after.shown("collect")) {

@@ -1,9 +1,11 @@
 // The soak's own account of the chips: 500 at first start, less every bet taken, plus every payout
-// (worked out here from the cards shown, with the rules and the pay table), every double-up outcome
-// (from the card drawn and the call made) and every credit whose claim went through. The saved
-// balance must equal it after every event.
+// (worked out here, with the rules and the pay table, from the cards each draw decided, which its
+// reveal must then show), every double-up outcome (from the card each call drew and the call made)
+// and every credit whose claim went through. The saved balance must equal it after every event: a
+// result is saved when it is decided, before it shows.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,7 +35,7 @@ class Ledger {
   std::string observe(const GameView& before, const GameView& after, const Event& event);
 
   [[nodiscard]] std::int64_t expected() const { return expected_; }
-  // When a double-up call will be resolved, if one is pending: the soak lets time run to that moment.
+  // When a double-up call's card will be turned, if one is pending: the soak lets time run to that moment.
   [[nodiscard]] std::optional<engine::Millis> next_resolution() const;
   [[nodiscard]] const LedgerFigures& figures() const { return figures_; }
 
@@ -43,14 +45,20 @@ class Ledger {
   std::int64_t expected_ = 500;
   std::int64_t last_payout_ = 0;
   LedgerFigures figures_;
+  // The hand a draw decided, until its reveal.
+  struct Draw {
+    std::array<int, 5> cards;
+    std::int64_t payout;
+  };
+  std::optional<Draw> drawn_;
   // The double-up game: open, its stake W, the amount at stake, whether a call was made, and the
-  // call waiting for its card.
+  // card drawn by the call that is still turning.
   bool double_open_ = false;
   std::int64_t stake_ = 0, at_stake_ = 0;
   bool called_ = false;
   struct Call {
     engine::Millis at;
-    bool small;
+    int code;
   };
   std::optional<Call> pending_;
   // A wheel spin under way and its prize.

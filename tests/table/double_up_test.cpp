@@ -1,6 +1,8 @@
 // The double-up after a win of 10 (two pairs at five coins from a balance of 100): the money of
-// every way a game can end, the calls on sevens, aces and kings, the course of a call, the modal
-// panel, the background tap before and after the game, and leaving in mid-game.
+// every way a game can end, the calls on sevens, aces and kings, the course of a call (decided and
+// saved when made, shown when its card turns), the modal panel, the background tap before and after
+// the game, and leaving in mid-game.
+#include "app/chip_credit.h"
 #include "table/table_fixture.h"
 
 namespace brightdraw::table_testing {
@@ -85,9 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Big, 3}, {Do::Wait, 300}},
                   kStart - kBet, 0, "0", 3},
         MoneyCase{"CollectBeforeAnyCall", {{Do::Wait, 500}, {Do::Collect}}, kStart - kBet + kWin, kWin, "10", 54},
-        MoneyCase{"CollectWhileACallTurns",
-                  {{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Small, 3}, {Do::Wait, 249}, {Do::Collect}},
-                  kStart - kBet + 20, 20, "20", 54}),
+        // The call is decided when it is made: Collect waits for its card, and a lost win stays lost.
+        MoneyCase{"CollectWhileARightCallTurnsWaitsForTheCard",
+                  {{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Small, 3}, {Do::Wait, 249}, {Do::Collect},
+                   {Do::Wait, 1}, {Do::Collect}},
+                  kStart - kBet + 40, 40, "40", 3},
+        MoneyCase{"CollectWhileAWrongCallTurnsTakesNothingBack",
+                  {{Do::Wait, 1200}, {Do::Big, 10}, {Do::Wait, 4450}, {Do::Big, 3}, {Do::Wait, 249}, {Do::Collect},
+                   {Do::Wait, 1}},
+                  kStart - kBet, 0, "0", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DoubleUp = DoubleUpFixture;
@@ -151,7 +159,12 @@ TEST_F(DoubleUp, ACallShowsItsStepsAtTheirMoments) {
   EXPECT_TRUE(el("collect").visible);
   h.wait(1200);  // 4.45 s
   EXPECT_TRUE(el("big").visible);
-  run({{Do::Small, 12}});  // wrong: the table's reset at once, the panel 3 s later
+  run({{Do::Small, 12}});  // wrong: saved at once, the table's reset when the card shows, the panel 3 s later
+  EXPECT_EQ(disk_score(), kStart - kBet);
+  EXPECT_EQ(el("collect_txt").text, "20");
+  EXPECT_TRUE(el("collect").visible);
+  EXPECT_TRUE(el("collect").on_tap.empty());  // decided: nothing to collect before its card shows
+  EXPECT_EQ(el("score_txt").text, std::to_string(kStart - kBet + kWin));
   h.wait(250);
   EXPECT_EQ(el("collect_txt").text, "0");
   EXPECT_FALSE(el("collect").visible);
@@ -165,6 +178,20 @@ TEST_F(DoubleUp, ACallShowsItsStepsAtTheirMoments) {
   for (const char* timer : {"tim_big_nothing", "tim_big_nothing_reset", "tim_rot_shuffl_card"}) {
     EXPECT_TRUE(h.game().timers().get(timer).on_tick.empty()) << timer;
   }
+}
+
+TEST_F(DoubleUp, ACreditWhileALostCallTurnsIsKeptAndTheLossShowsWithTheCard) {
+  win_ten();
+  h.tap("double_up");
+  run({{Do::Wait, 1200}, {Do::Big, 3}, {Do::Wait, 100}});
+  app::credit_chips(h.game().context(), 100);
+  EXPECT_EQ(disk_score(), kStart - kBet + 100);
+  EXPECT_EQ(el("score_txt").text, std::to_string(kStart - kBet + kWin + 100));
+  h.wait(150);  // the card shows
+  EXPECT_EQ(disk_score(), kStart - kBet + 100);
+  EXPECT_EQ(el("score_txt").text, std::to_string(kStart - kBet + 100));
+  EXPECT_EQ(field("score1"), kStart - kBet + 100);
+  EXPECT_EQ(score(), kStart - 2 * kBet + 100);
 }
 
 TEST_F(DoubleUp, WhileThePanelShowsTheTableUnderItTakesNoTouch) {

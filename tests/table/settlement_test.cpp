@@ -1,5 +1,6 @@
 // Betting and settlement: payouts by machine, bet and hand, the balance shown and saved at each
-// moment, balances at and below the bet, the level bar over ten wins, leaving in mid-hand.
+// moment, a draw saved at its press and shown at its reveal whatever comes between, balances at and
+// below the bet, the level bar over ten wins, leaving in mid-hand.
 #include <algorithm>
 
 #include "app/chip_credit.h"
@@ -62,6 +63,74 @@ TEST_F(Settlement, EachWinPaysItsRowTimesTheBetAndTheTopRow4000AtFiveCoins) {
     leave();
   }
 }
+
+// Four aces held at five coins from 1000 pay 125: saved with the level step and the hand's row at
+// the draw press, shown when the cards turn 500 ms later. A credit, a deactivation (which writes the
+// profile) or leaving the table between the two neither loses the payout nor counts it twice.
+enum class Between { Nothing, Credit, Deactivation, Leaving };
+struct BetweenCase {
+  const char* name;
+  Between between;
+  std::int64_t balance;  // saved, and shown once the reveal (or the next entry) shows it
+};
+void PrintTo(const BetweenCase& c, std::ostream* out) { *out << c.name; }
+
+class DrawPressToReveal : public TableFixture, public ::testing::WithParamInterface<BetweenCase> {};
+
+TEST_P(DrawPressToReveal, TheDrawIsSavedAtItsPressAndShownAtItsReveal) {
+  const BetweenCase& c = GetParam();
+  enter(kJacks, 1000);
+  set_bet(5);
+  deal(hands::kFourAces);
+  hold({0, 1, 2, 3});
+  draw({5}, false);
+  EXPECT_EQ(disk_score(), 1120);
+  EXPECT_EQ(saved("levels_between_var"), 1);
+  ASSERT_EQ(h.hand_history().hands().size(), 1U);
+  EXPECT_EQ(h.hand_history().hands()[0].payout, 125);
+  EXPECT_EQ(el("score_txt").text, "995");
+  EXPECT_EQ(el("comments").text, "GOOD LUCK !!!");
+  EXPECT_FALSE(el("you_win").visible);
+  EXPECT_FALSE(el("level_bar").playing());
+  h.wait(200);
+  switch (c.between) {
+    case Between::Nothing:
+      break;
+    case Between::Credit:
+      app::credit_chips(h.game().context(), 100);
+      EXPECT_EQ(el("score_txt").text, "1095");  // the win is not shown before its cards
+      break;
+    case Between::Deactivation:
+      h.deactivate();
+      h.activate();
+      break;
+    case Between::Leaving:
+      leave();
+      enter_from_lobby(kJacks);
+      break;
+  }
+  EXPECT_EQ(disk_score(), c.balance);
+  h.wait(300);  // 500 ms
+  EXPECT_EQ(disk_score(), c.balance);
+  EXPECT_EQ(el("score_txt").text, std::to_string(c.balance));
+  EXPECT_EQ(field("score1"), c.balance);
+  EXPECT_EQ(h.game().run.winning_earned, 125);
+  if (c.between != Between::Leaving) {
+    EXPECT_TRUE(el("you_win").visible);
+    EXPECT_EQ(el("winning_text").text, "125");
+    EXPECT_EQ(el("winning_earned_txt").text, "125");
+    EXPECT_TRUE(el("level_bar").playing());
+  }
+  EXPECT_EQ(saved("levels_between_var"), 1);
+  EXPECT_EQ(h.hand_history().hands().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, DrawPressToReveal,
+                         ::testing::Values(BetweenCase{"Nothing", Between::Nothing, 1120},
+                                           BetweenCase{"ACredit", Between::Credit, 1220},
+                                           BetweenCase{"ADeactivation", Between::Deactivation, 1120},
+                                           BetweenCase{"LeavingTheTable", Between::Leaving, 1120}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Settlement, PayoutsFollowTheBetPresses) {
   enter(kJacks, 100);

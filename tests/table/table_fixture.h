@@ -134,6 +134,7 @@ inline const std::vector<int> kNothing{2, 17, 32, 47, 10};      // 2 4 6 8 10, f
 inline const std::vector<int> kKingsWithJoker{53, 13, 2, 16, 31};
 inline const std::vector<int> kFourDeuces{2, 15, 28, 41, 5};
 inline const std::vector<int> kDeuceTrips{2, 5, 18, 33, 49};    // deuce and two fives
+inline const std::vector<int> kFourAces{1, 14, 27, 40, 9};
 }  // namespace hands
 
 }  // namespace brightdraw::table_testing
