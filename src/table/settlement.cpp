@@ -79,8 +79,10 @@ void TableScreen::level_step() {
   profile.set("levels_between_var", k);
   level_bar_.play_step(stage_->get(el::kLevelBar), k);
   if (k >= 10) {
-    profile.set("levels_var", app::saturating_add(profile.number("levels_var").value_or(0), std::int64_t{1}));
+    const std::int64_t level = app::saturating_add(profile.number("levels_var").value_or(0), std::int64_t{1});
+    profile.set("levels_var", level);
     profile.set("levels_between_var", 0);
+    LevelBar::announce(stage_->get(el::kLevelUp), level);
   }
 }
 
