@@ -122,31 +122,51 @@ class Figure {
             static_cast<int>(std::ceil(s.x1)) + 2, static_cast<int>(std::ceil(s.y1)) + 2);
   }
   // A colour lit from above: lighter at the top of the shape, deeper at its foot.
-  void fill(const Shape& s, Rgba colour) {
-    fill(s, vertical(mix(colour, rgb(0xffffff), 0.22f), mix(colour, rgb(0x000000), 0.18f), s.y0, s.y1));
+  static auto lit(Rgba colour, const Shape& s) {
+    return vertical(mix(colour, rgb(0xffffff), 0.22f), mix(colour, rgb(0x000000), 0.18f), s.y0, s.y1);
   }
+  void fill(const Shape& s, Rgba colour) { fill(s, lit(colour, s)); }
   void fill_flat(const Shape& s, Rgba colour) { fill(s, solid(colour)); }
   // The shape over a thin dark outline, as printed court cards are drawn.
-  void outlined(const Shape& s, Rgba colour) {
-    fill_flat(grown(s, outline()), line_);
-    fill(s, colour);
-  }
+  void outlined(const Shape& s, Rgba colour) { outlined(s, lit(colour, s)); }
   template <typename Paint>
   void outlined(const Shape& s, Paint paint) {
-    fill_flat(grown(s, outline()), line_);
-    fill(s, paint);
+    over_outline(s, line_, paint);
   }
   // Gold from the top of the shape to its foot, outlined.
   void gold(const Shape& s) {
-    fill_flat(grown(s, outline()), rgb(0x5a3a08));
     const float y0 = s.y0, y1 = s.y1;
-    fill(s, [y0, y1](Vec2 p) { return gold_shade(p.y, y0, y1); });
+    over_outline(s, rgb(0x5a3a08), [y0, y1](Vec2 p) { return gold_shade(p.y, y0, y1); });
   }
   [[nodiscard]] float outline() const { return std::max(0.6f, u(0.75f)); }
 
   Raster& raster() { return r_; }
 
  private:
+  // The outline and the shape over it in one pass, each pixel's distance found once: the outline is
+  // the shape grown by outline(), both cut to the frame.
+  template <typename Paint>
+  void over_outline(const Shape& s, Rgba line, Paint paint) {
+    const float grow = outline();
+    const int x0 = std::max(0, static_cast<int>(std::floor(s.x0 - grow)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(s.y0 - grow)) - 1);
+    const int x1 = std::min(r_.width(), static_cast<int>(std::ceil(s.x1 + grow)) + 2);
+    const int y1 = std::min(r_.height(), static_cast<int>(std::ceil(s.y1 + grow)) + 2);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+        const float frame = frame_.distance(p);
+        if (frame >= 0.5f) continue;
+        const float d = s.distance(p);
+        const float under = std::clamp(0.5f - std::max(d - grow, frame), 0.f, 1.f);
+        if (under <= 0) continue;
+        r_.blend(x, y, line, under);
+        const float cover = std::clamp(0.5f - std::max(d, frame), 0.f, 1.f);
+        if (cover > 0) r_.blend(x, y, paint(p), cover);
+      }
+    }
+  }
+
   Raster& r_;
   float sx_, sy_;
   Shape frame_;
