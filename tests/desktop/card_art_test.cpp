@@ -1,7 +1,8 @@
 // The card pictures as painted at a table's size: each court rank is a figure of its own that keeps
 // clear of the corner index; the hint's mark, in the card's top right corner, covers nothing of any
-// face; the Deuces Wild table's first cards are a back, with nothing of a face; and the deuces of
-// the Deuces Wild hand carry a WILD mark that no other table's deuces have.
+// face, and on the joker at its table it leaves the joker's letters and WILD mark in sight (saved
+// as a screenshot); the Deuces Wild table's first cards are a back, with nothing of a face; and the
+// deuces of the Deuces Wild hand carry a WILD mark that no other table's deuces have.
 #include "frontend/card_art.h"
 
 #include <SDL.h>
@@ -178,6 +179,32 @@ int wild_mark_purple(const char* table, app::Screen screen) {
   return d.count(
       {c.x + card.width * 0.21, c.y - card.height * 0.24}, card.width * 0.4, card.height * 0.1,
       [](Colour p) { return hue_of(p) == Hue::Purple; }, 1);
+}
+
+TEST(HintOnTheJoker, TheBestMarkLeavesTheJokersLettersAndItsWildMarkInSight) {
+  DesktopDriver d(fresh_dir("hint-joker"));
+  const std::string shots = screenshot_dir(fresh_dir("hint-joker-shots"));
+  d.to_lobby();
+  if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
+  d.wait(600);
+  d.tap("jokers_wild");
+  d.wait(700);
+  d.tap("hint_switch");
+  d.cards({53, 13, 26, 5, 33});  // the joker and two kings: the best hold keeps all three
+  d.tap("deal");
+  d.wait(900);
+  ASSERT_TRUE(d.game().current_stage().get("card_1_hint_visible").visible);
+  ASSERT_TRUE(d.save(shots + "/jokers_wild_hint.png"));
+  const engine::Element& joker = d.game().current_stage().get("card_1");
+  const engine::Point c = joker.absolute_centre();
+  auto purple = [](Colour p) { return hue_of(p) == Hue::Purple; };
+  // The letters down the corner, and the WILD badge under the BEST mark.
+  EXPECT_GT(d.count({c.x - joker.width * 0.36, c.y - joker.height * 0.27}, joker.width * 0.16, joker.height * 0.42,
+                    purple, 1),
+            250);
+  EXPECT_GT(d.count({c.x + joker.width * 0.21, c.y - joker.height * 0.24}, joker.width * 0.4, joker.height * 0.1,
+                    purple, 1),
+            600);
 }
 
 TEST(WildMark, TheDeucesOfTheDeucesWildHandAreMarkedWildAndNoOtherTablesAre) {
