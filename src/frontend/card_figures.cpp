@@ -140,8 +140,6 @@ class Figure {
   }
   [[nodiscard]] float outline() const { return std::max(0.6f, u(0.75f)); }
 
-  Raster& raster() { return r_; }
-
  private:
   // The outline and the shape over it in one pass, each pixel's distance found once: the outline is
   // the shape grown by outline(), both cut to the frame.
@@ -199,8 +197,8 @@ void features(Figure& f, float x, float y, bool lashes) {
     const float ex = x + side * 4.f;
     f.fill_flat(f.ellipse(ex, y - 1.5f, 1.7f, 1.1f), rgb(0xffffff));
     f.fill_flat(f.circle(ex + side * 0.2f, y - 1.4f, 0.95f), kEye);
-    f.fill_flat(f.capsule(ex - 2.f, y - 4.f - (lashes ? 0.4f : 0.f), ex + 2.f, y - 4.4f + side * 0.f, 0.45f),
-                lashes ? kEye : rgb(0x5a3a1a));
+    // A brow: a queen's level and dark, the others' brown and raised to the right.
+    f.fill_flat(f.capsule(ex - 2.f, y - (lashes ? 4.4f : 4.f), ex + 2.f, y - 4.4f, 0.45f), lashes ? kEye : rgb(0x5a3a1a));
     f.fill_flat(f.circle(x + side * 5.f, y + 3.5f, 2.2f), kCheek);
   }
   f.fill_flat(f.capsule(x + 0.3f, y - 0.5f, x - 0.6f, y + 3.6f, 0.5f), rgb(0xd79c7a));
