@@ -14,6 +14,7 @@
 #include "bonus/free_chips_page_layout.h"
 #include "engine/stage.h"
 #include "platform/answer_once.h"
+#include "platform/facebook_texts.h"
 
 namespace brightdraw::bonus {
 
@@ -285,7 +286,7 @@ void FacebookRewards::on_friend_ids(const std::optional<std::vector<std::string>
   installed_array_ = *friend_ids;  // the first page of friends only
   count_installed_invitees();
   client().request_dialog(
-      "apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}},
+      "apprequests", {{"title", "Invite Friends"}, {"message", std::string(platform::kInviteMessageKey)}},
       platform::answer_once<const std::optional<platform::FacebookInvite>&>(
           [this](const std::optional<platform::FacebookInvite>& answer) { on_invite_dialog_finished(answer); }),
       true);

@@ -1,11 +1,13 @@
 // Card faces drawn with distance-field shapes: a big rank in the corner and a big suit, so a card
-// reads at a glance on a small screen; court cards add a crown, the joker a star.
+// reads at a glance on a small screen; court cards and the joker add their figures (card_figures),
+// wild cards a WILD mark. Backs are a lattice round a medallion.
 #include "frontend/card_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "frontend/card_figures.h"
 #include "frontend/panel_art.h"
 
 namespace brightdraw::frontend {
@@ -100,45 +102,20 @@ void card_body(Raster& r, Rgba top, Rgba bottom, Rgba edge) {
       vertical(top, bottom, 0, h));
 }
 
-void crown(Raster& r, Vec2 c, float width, int points) {
-  // Points along the top, a band below; balls on the tips.
-  const float hw = width / 2;
-  const float band_top = c.y + width * 0.12f;
-  const float band_bottom = c.y + width * 0.3f;
-  std::vector<Vec2> v{{c.x - hw, band_bottom}, {c.x - hw, c.y - width * 0.28f}};
-  for (int i = 0; i < points; ++i) {
-    const float x_tip = c.x - hw + width * static_cast<float>(i) / static_cast<float>(points - 1);
-    if (i > 0) v.push_back({x_tip - width / static_cast<float>(points - 1) / 2, band_top - width * 0.05f});
-    v.push_back({x_tip, c.y - width * (i % 2 == 0 ? 0.28f : 0.36f)});
-  }
-  v.push_back({c.x + hw, band_bottom});
-  const float y0 = c.y - width * 0.4f;
-  const float y1 = band_bottom;
-  const float outline = std::max(1.f, width * 0.025f);
-  auto shape = [&](Vec2 p) { return sdf::polygon(p, v); };
-  const int bx0 = static_cast<int>(c.x - hw - width * 0.1f);
-  const int bx1 = static_cast<int>(c.x + hw + width * 0.1f);
-  const int by0 = static_cast<int>(y0 - width * 0.1f);
-  const int by1 = static_cast<int>(y1 + width * 0.05f);
-  r.fill([&](Vec2 p) { return shape(p) - outline; }, solid(rgb(0x5a3a08)), bx0, by0, bx1, by1);
-  r.fill(
-      shape, [&](Vec2 p) { return gold_at(p, y0, y1); }, bx0, by0, bx1, by1);
-  for (int i = 0; i < points; ++i) {
-    const float x_tip = c.x - hw + width * static_cast<float>(i) / static_cast<float>(points - 1);
-    const Vec2 ball{x_tip, c.y - width * (i % 2 == 0 ? 0.28f : 0.36f)};
-    const float br = width * 0.06f;
-    r.fill([&](Vec2 p) { return sdf::circle(p, ball, br + outline); }, solid(rgb(0x5a3a08)), bx0, by0, bx1, by1);
-    r.fill([&](Vec2 p) { return sdf::circle(p, ball, br); }, solid(rgb(0xfff4c8)), bx0, by0, bx1, by1);
-  }
-  // Jewels on the band.
-  for (int i = 0; i < 3; ++i) {
-    const Vec2 jewel{c.x + (static_cast<float>(i) - 1) * width * 0.3f, (band_top + band_bottom) / 2};
-    const Rgba colour = i == 1 ? rgb(0xc8102e) : rgb(0x1d6fd1);
-    r.fill([&](Vec2 p) { return sdf::circle(p, jewel, width * 0.055f); }, solid(colour), bx0, by0, bx1, by1);
-  }
-}
+// The colours of a back, and the star in its medallion: its points and its waist (the inner
+// corners' reach, a share of the outer).
+struct BackStyle {
+  Rgba base;
+  Rgba light;
+  Rgba deep;
+  Rgba lattice;
+  int star_points = 5;
+  float star_waist = 0.34f / 0.78f;
+};
 
-void lattice_back(Raster& r, TextRenderer& text, Rgba base, Rgba light, Rgba deep) {
+// A lattice round a medallion, laid out from the card's centre so that the pattern itself reads the
+// same either way up.
+void lattice_back(Raster& r, const BackStyle& style) {
   const float w = static_cast<float>(r.width());
   const float h = static_cast<float>(r.height());
   card_body(r, rgb(0xffffff), rgb(0xeeeeee), rgb(0x9a9a9a));
@@ -147,29 +124,31 @@ void lattice_back(Raster& r, TextRenderer& text, Rgba base, Rgba light, Rgba dee
   const Vec2 half{w / 2 - inset, h / 2 - inset};
   const float radius = w * 0.045f;
   auto inner = [&](Vec2 p) { return sdf::round_box(p, c, half, radius); };
-  r.fill(inner, radial(base, deep, c, h * 0.6f));
+  r.fill(inner, radial(style.base, style.deep, c, h * 0.6f));
   const float period = w * 0.11f;
   const float line = std::max(0.6f, w * 0.009f);
   auto lattice = [&](Vec2 p) {
-    const float u = (p.x + p.y) / period;
-    const float v = (p.x - p.y) / period;
+    const float u = ((p.x - c.x) + (p.y - c.y)) / period;
+    const float v = ((p.x - c.x) - (p.y - c.y)) / period;
     const float du = std::abs(u - std::floor(u) - 0.5f);
     const float dv = std::abs(v - std::floor(v) - 0.5f);
     const float d = std::min(0.5f - du, 0.5f - dv) * period / std::numbers::sqrt2_v<float> - line;
     return sdf::intersect(d, inner(p));
   };
-  r.fill(lattice, solid(with_alpha(light, 0.55f)));
+  r.fill(lattice, solid(style.lattice));
   // A gold frame inside the border and a medallion with the house star in the middle.
   r.fill([&](Vec2 p) { return sdf::stroke(inner(p) + w * 0.03f, std::max(0.7f, w * 0.008f)); },
          solid(rgb(0xf1c84b, 0.9f)));
   const float mr = w * 0.24f;
   r.fill([&](Vec2 p) { return sdf::circle(p, c, mr + w * 0.025f); },
          [&](Vec2 p) { return gold_at(p, c.y - mr, c.y + mr); });
-  r.fill([&](Vec2 p) { return sdf::circle(p, c, mr); }, radial(light, base, c, mr));
-  const std::vector<Vec2> star = star_points(c, mr * 0.78f, mr * 0.34f, 5, 0);
+  r.fill([&](Vec2 p) { return sdf::circle(p, c, mr); }, radial(style.light, style.base, c, mr));
+  const float outer = mr * 0.78f;
+  const std::vector<Vec2> star = star_points(c, outer, outer * style.star_waist, style.star_points, 0);
   r.fill([&](Vec2 p) { return sdf::polygon(p, star); }, [&](Vec2 p) { return gold_at(p, c.y - mr, c.y + mr); });
-  (void)text;
 }
+
+BackStyle back_style(Rgba base, Rgba light, Rgba deep) { return {base, light, deep, with_alpha(light, 0.55f)}; }
 
 }  // namespace
 
@@ -194,18 +173,10 @@ Rgba suit_ink(Suit s, DeckColours deck) {
   return is_red(s) ? rgb(0xd2141e) : rgb(0x111418);
 }
 
-namespace {
-// The ground of a court card's portrait: a pale wash of the suit's colour.
-Rgba suit_tint(Suit s, DeckColours deck) {
-  if (deck == DeckColours::Four && s == Suit::Clubs) return rgb(0xdff2e4);
-  if (deck == DeckColours::Four && s == Suit::Diamonds) return rgb(0xdfe8fa);
-  return is_red(s) ? rgb(0xfde3e0) : rgb(0xe3e8f2);
-}
-}  // namespace
-
-std::string face_key(const char* kind, int face, DeckColours deck) {
+std::string face_key(const char* kind, int face, DeckColours deck, bool wild) {
   std::string key = std::string(kind) + ":" + std::to_string(face);
   if (deck == DeckColours::Four && face >= 1 && face <= 52) key += ":4c";
+  if (wild && face != kJokerFace) key += ":wild";
   return key;
 }
 
@@ -261,92 +232,153 @@ void paint_text_centred(Raster& r, TextRenderer& text, Face face, int px, const 
   paint_text_at(r, text, face, px, s, cx, cy, colour, /*centred=*/true, /*rotate180=*/false);
 }
 
-void paint_card(Raster& r, TextRenderer& text, int face, DeckColours deck) {
+namespace {
+
+// A face's corner index: the rank with its inked top left at (x, y), over a small suit.
+struct CornerIndex {
+  std::string rank;
+  Face face;
+  int px;
+  float x, y, rank_w, rank_h;
+  Vec2 suit_at;
+  float suit_size;
+};
+
+CornerIndex corner_index(TextRenderer& text, int code, float w, float h) {
+  CornerIndex i;
+  i.rank = rank_label(code);
+  i.px = static_cast<int>(h * (i.rank == "10" ? 0.31f : 0.34f));
+  i.face = i.rank == "10" ? Face::CondensedBold : Face::SansBold;
+  TightMask t = tight(text, i.face, i.px, i.rank);
+  // The widest rank, the 10, is narrowed to end short of the card's top right corner, where the
+  // tables lay their marks.
+  const float widest = w * 0.43f;
+  if (static_cast<float>(t.x1 - t.x0) > widest) {
+    i.px = static_cast<int>(static_cast<float>(i.px) * widest / static_cast<float>(t.x1 - t.x0));
+    t = tight(text, i.face, i.px, i.rank);
+  }
+  i.rank_w = static_cast<float>(t.x1 - t.x0);
+  i.rank_h = static_cast<float>(t.y1 - t.y0);
+  i.x = w * 0.07f;
+  i.y = h * 0.045f;
+  i.suit_size = h * 0.15f;
+  i.suit_at = {i.x + std::max(i.rank_w, i.suit_size) / 2, i.y + i.rank_h + i.suit_size * 0.72f};
+  return i;
+}
+
+// The joker's index: its letters one under the other down the corner, as printed jokers have them.
+constexpr std::string_view kJokerLetters = "JOKER";
+
+struct JokerIndex {
+  int px;
+  float x, y, pitch, column;
+};
+
+JokerIndex joker_index(TextRenderer& text, float w, float h) {
+  JokerIndex i{static_cast<int>(h * 0.105f), w * 0.07f, h * 0.045f, h * 0.088f, 0};
+  for (const char letter : kJokerLetters) {
+    const TightMask t = tight(text, Face::SansBold, i.px, std::string(1, letter));
+    i.column = std::max(i.column, static_cast<float>(t.x1 - t.x0));
+  }
+  return i;
+}
+
+const Rgba kJokerInk = rgb(0x6a1b9a);
+
+// The WILD mark of a wild card: a purple badge with a gold rim under the card's top right corner,
+// clear of the corner index and of the marks the tables lay on the corner itself.
+void paint_wild_mark(Raster& r, TextRenderer& text) {
   const float w = static_cast<float>(r.width());
   const float h = static_cast<float>(r.height());
-  if (face == kRedBack) return lattice_back(r, text, rgb(0xb3121d), rgb(0xff6b6b), rgb(0x5c060c));
-  if (face == kBlueBack) return lattice_back(r, text, rgb(0x1747a6), rgb(0x73a7ff), rgb(0x081f55));
-  if (face == kPurpleBack) return lattice_back(r, text, rgb(0x6a1b9a), rgb(0xd68cff), rgb(0x2d0845));
-  if (face == kDeucesEntryFace) {
-    card_body(r, rgb(0x16337a), rgb(0x07123a), rgb(0xd9a93a));
-    const Vec2 c{w / 2, h / 2};
-    r.fill(
-        [&](Vec2 p) {
-          return sdf::stroke(sdf::round_box(p, c, {w * 0.41f, h * 0.43f}, w * 0.05f), w * 0.012f);
-        },
-        solid(rgb(0xf1c84b)));
-    const int big = static_cast<int>(h * 0.5f);
-    paint_text_centred(r, text, Face::SerifBold, big, "2", c.x + w * 0.02f, c.y + h * 0.02f, rgb(0x000000, 0.45f));
-    paint_text_centred(r, text, Face::SerifBold, big, "2", c.x, c.y, rgb(0xffd75e));
-    paint_text_centred(r, text, Face::CondensedBold, static_cast<int>(h * 0.1f), "DEUCES", c.x, h * 0.15f,
-                       rgb(0xffffff));
-    paint_text_centred(r, text, Face::CondensedBold, static_cast<int>(h * 0.1f), "WILD", c.x, h * 0.85f, rgb(0xffffff));
-    return;
-  }
-  if (face == kJokerFace) {
-    card_body(r, rgb(0xffffff), rgb(0xf1ecdf), rgb(0x8a8a8a));
-    const Vec2 c{w / 2, h * 0.6f};
-    const float outer = w * 0.36f;
-    const std::vector<Vec2> star = star_points(c, outer, outer * 0.45f, 5, 0);
-    r.fill([&](Vec2 p) { return sdf::polygon(p, star) - w * 0.02f; }, solid(rgb(0x4a1070)));
-    r.fill([&](Vec2 p) { return sdf::polygon(p, star); }, [&](Vec2 p) { return gold_at(p, c.y - outer, c.y + outer); });
-    const Rgba bells[3] = {rgb(0xd2141e), rgb(0x1b9e3a), rgb(0x1d6fd1)};
-    for (int i = 0; i < 3; ++i) {
-      const Vec2 bell{w * (0.22f + 0.28f * static_cast<float>(i)), h * (i == 1 ? 0.31f : 0.36f)};
-      r.fill([&](Vec2 p) { return sdf::circle(p, bell, w * 0.075f); },
-             radial(rgb(0xffffff), bells[i], bell, w * 0.09f));
-    }
-    paint_text_centred(r, text, Face::CondensedBold, static_cast<int>(h * 0.17f), "JOKER", w / 2, h * 0.15f,
-                       rgb(0x6a1b9a));
-    paint_text_centred(r, text, Face::CondensedBold, static_cast<int>(h * 0.09f), "WILD", w / 2, h * 0.9f,
-                       rgb(0xd2141e));
-    return;
-  }
-  if (face < 1 || face > 52) {
-    return lattice_back(r, text, rgb(0x4d5560), rgb(0xb0b8c4), rgb(0x22262c));
-  }
+  const Vec2 c{w * 0.71f, h * 0.26f};
+  const Vec2 half{w * 0.215f, h * 0.052f};
+  const int x0 = static_cast<int>(c.x - half.x) - 1, x1 = static_cast<int>(c.x + half.x) + 2;
+  const int y0 = static_cast<int>(c.y - half.y) - 1, y1 = static_cast<int>(c.y + half.y) + 2;
+  r.fill([&](Vec2 p) { return sdf::round_box(p, c, half, half.y); },
+         [&](Vec2 p) { return gold_at(p, c.y - half.y, c.y + half.y); }, x0, y0, x1, y1);
+  const float rim = std::max(1.f, h * 0.008f);
+  r.fill(
+      [&](Vec2 p) {
+        return sdf::round_box(p, c, {half.x - rim, half.y - rim}, half.y - rim);
+      },
+      vertical(rgb(0xa857d6), rgb(0x4a148c), c.y - half.y, c.y + half.y), x0, y0, x1, y1);
+  paint_text_centred(r, text, Face::CondensedBold, static_cast<int>(h * 0.082f), "WILD", c.x, c.y, rgb(0xffffff));
+}
 
+void paint_joker(Raster& r, TextRenderer& text) {
+  const float w = static_cast<float>(r.width());
+  const float h = static_cast<float>(r.height());
+  card_body(r, rgb(0xffffff), rgb(0xf4f0e6), rgb(0x8c8c8c));
+  const JokerIndex i = joker_index(text, w, h);
+  for (size_t n = 0; n < kJokerLetters.size(); ++n) {
+    const TightMask t = tight(text, Face::SansBold, i.px, std::string(1, kJokerLetters[n]));
+    const float lw = static_cast<float>(t.x1 - t.x0);
+    paint_text(r, text, Face::SansBold, i.px, std::string(1, kJokerLetters[n]), i.x + (i.column - lw) / 2,
+               i.y + static_cast<float>(n) * i.pitch, kJokerInk);
+  }
+  paint_jester(r, index_extent(text, kJokerFace, w, h));
+  paint_wild_mark(r, text);
+}
+
+void paint_face(Raster& r, TextRenderer& text, int face, DeckColours deck) {
+  const float w = static_cast<float>(r.width());
+  const float h = static_cast<float>(r.height());
   const Suit suit = suit_of(face);
   const Rgba ink = suit_ink(suit, deck);
   card_body(r, rgb(0xffffff), rgb(0xf4f0e6), rgb(0x8c8c8c));
-  const std::string rank = rank_label(face);
-  const int rank_px = static_cast<int>(h * (rank == "10" ? 0.31f : 0.34f));
-  const Face rank_face = rank == "10" ? Face::CondensedBold : Face::SansBold;
-  const TightMask t = tight(text, rank_face, rank_px, rank);
-  const float rank_w = static_cast<float>(t.x1 - t.x0);
-  const float rank_h = static_cast<float>(t.y1 - t.y0);
-  const float rank_x = w * 0.07f;
-  const float rank_y = h * 0.045f;
-  paint_text(r, text, rank_face, rank_px, rank, rank_x, rank_y, ink);
-  const float small = h * 0.15f;
-  paint_suit(r, suit, {rank_x + std::max(rank_w, small) / 2, rank_y + rank_h + small * 0.72f}, small, ink);
-
-  const int value = face % 13;
-  if (value == 1) {
-    paint_suit(r, suit, {w * 0.57f, h * 0.63f}, h * 0.47f, ink);
-  } else if (value == 0 || value >= 11) {
-    // Court cards: a framed portrait panel with a crown over the suit.
-    struct {
-      float cx, cy, w, h;
-      [[nodiscard]] float top() const { return cy - h / 2; }
-      [[nodiscard]] float bottom() const { return cy + h / 2; }
-    } const panel{w * 0.615f, h * 0.655f, w * 0.64f, h * 0.6f};
-    const Vec2 pc{panel.cx, panel.cy};
-    const Rgba tint = suit_tint(suit, deck);
-    r.fill([&](Vec2 p) { return sdf::round_box(p, pc, {panel.w / 2, panel.h / 2}, w * 0.04f); }, solid(ink));
-    r.fill(
-        [&](Vec2 p) {
-          return sdf::round_box(p, pc, {panel.w / 2 - w * 0.018f, panel.h / 2 - w * 0.018f}, w * 0.03f);
-        },
-        vertical(rgb(0xffffff), tint, panel.top(), panel.bottom()));
-    crown(r, {pc.x, panel.top() + panel.h * 0.3f}, panel.w * (value == 11 ? 0.62f : 0.78f),
-          value == 12  ? 4
-          : value == 0 ? 5
-                       : 3);
-    paint_suit(r, suit, {pc.x, panel.top() + panel.h * 0.7f}, panel.h * 0.42f, ink);
-  } else {
-    paint_suit(r, suit, {w * 0.6f, h * 0.69f}, h * 0.4f, ink);
+  const CornerIndex i = corner_index(text, face, w, h);
+  paint_text(r, text, i.face, i.px, i.rank, i.x, i.y, ink);
+  paint_suit(r, suit, i.suit_at, i.suit_size, ink);
+  switch (face % 13) {
+    case 1:
+      paint_suit(r, suit, {w * 0.57f, h * 0.63f}, h * 0.47f, ink);
+      break;
+    case 11:
+      paint_court(r, Court::Jack, suit, deck, index_extent(text, face, w, h));
+      break;
+    case 12:
+      paint_court(r, Court::Queen, suit, deck, index_extent(text, face, w, h));
+      break;
+    case 0:
+      paint_court(r, Court::King, suit, deck, index_extent(text, face, w, h));
+      break;
+    default:
+      paint_suit(r, suit, {w * 0.6f, h * 0.69f}, h * 0.4f, ink);
+      break;
   }
+}
+
+}  // namespace
+
+IndexExtent index_extent(TextRenderer& text, int face, float w, float h) {
+  if (face == kJokerFace) {
+    const JokerIndex i = joker_index(text, w, h);
+    return {i.x + i.column,
+            i.y + static_cast<float>(kJokerLetters.size() - 1) * i.pitch + static_cast<float>(i.px) * 0.75f};
+  }
+  const CornerIndex i = corner_index(text, face, w, h);
+  return {i.x + std::max(i.rank_w, i.suit_size), i.suit_at.y + i.suit_size * 0.5f};
+}
+
+void paint_card(Raster& r, TextRenderer& text, int face, DeckColours deck, bool wild) {
+  switch (face) {
+    case kRedBack:
+      return lattice_back(r, back_style(rgb(0xb3121d), rgb(0xff6b6b), rgb(0x5c060c)));
+    case kBlueBack:
+      return lattice_back(r, back_style(rgb(0x1747a6), rgb(0x73a7ff), rgb(0x081f55)));
+    case kPurpleBack:
+      return lattice_back(r, back_style(rgb(0x6a1b9a), rgb(0xd68cff), rgb(0x2d0845)));
+    // Gold on navy, and a star of eight points: a back of its own, with nothing a face has.
+    case kNavyBack:
+      return lattice_back(r, {rgb(0x123275), rgb(0x4a7be0), rgb(0x040c2a), rgb(0xf1c84b, 0.42f), 8, 0.54f});
+    case kJokerFace:
+      return paint_joker(r, text);
+    default:
+      break;
+  }
+  if (face < 1 || face > 52) return lattice_back(r, back_style(rgb(0x4d5560), rgb(0xb0b8c4), rgb(0x22262c)));
+  paint_face(r, text, face, deck);
+  if (wild) paint_wild_mark(r, text);
 }
 
 void paint_hold_marker(Raster& r, TextRenderer& text) {

@@ -1,5 +1,6 @@
 // Looks of the card slots: the face the slot's picture set shows, with a soft shadow, and the
-// final hand's HELD marks.
+// final hand's HELD marks. The hand's deuces on the Deuces Wild table carry the WILD mark; the
+// double-up card is never wild.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -7,13 +8,18 @@
 
 #include "frontend/card_art.h"
 #include "frontend/looks.h"
+#include "rules/card.h"
 #include "table/table_layout.h"
 
 namespace brightdraw::frontend {
 
-SDL_Texture* look::card_picture(LookContext& c, int face, float design_w, float design_h) {
-  return look::art_sized(c, face_key("card", face, c.deck), design_w, design_h,
-                         [&](Raster& r) { paint_card(r, c.text, face, c.deck); });
+SDL_Texture* look::card_picture(LookContext& c, int face, float design_w, float design_h, bool wild) {
+  return look::art_sized(c, face_key("card", face, c.deck, wild), design_w, design_h,
+                         [&](Raster& r) { paint_card(r, c.text, face, c.deck, wild); });
+}
+
+bool look::wild_on(rules::GameVariant variant, int face) {
+  return variant == rules::GameVariant::DeucesWild && face >= 1 && face <= 52 && rules::rank_of(face) == rules::kDeuce;
 }
 
 namespace {
@@ -35,7 +41,7 @@ struct SlotPicture {
         bottom(std::ceil(std::max(h / 2, kShadowDy + h * kShadowH / 2))) {}
 };
 
-void paint_slot(Raster& r, TextRenderer& text, int face, DeckColours deck, float w, float h, float s) {
+void paint_slot(Raster& r, TextRenderer& text, int face, DeckColours deck, bool wild, float w, float h, float s) {
   const SlotPicture at(w, h);
   // The shadow: a rounded box with an edge that fades over 6% of a half-size picture's width, as
   // wide and high as the shadow's box.
@@ -54,19 +60,19 @@ void paint_slot(Raster& r, TextRenderer& text, int face, DeckColours deck, float
       },
       solid(rgb(0x000000, 0.5f)));
   Raster card(static_cast<int>(std::lround(w * s)), static_cast<int>(std::lround(h * s)));
-  paint_card(card, text, face, deck);
+  paint_card(card, text, face, deck, wild);
   r.draw(card, static_cast<int>(std::lround((-w / 2 - at.left) * s)),
          static_cast<int>(std::lround((-h / 2 - at.top) * s)));
 }
 
-void draw_card_slot(LookContext& c) {
+void draw_card_slot(LookContext& c, bool wild) {
   const int face = c.element.frame();
   const float w = static_cast<float>(c.element.width);
   const float h = static_cast<float>(c.element.height);
   const SlotPicture at(w, h);
   const float s = c.canvas.art_scale();
-  SDL_Texture* t = look::art_sized(c, face_key("slot", face, c.deck), at.right - at.left, at.bottom - at.top,
-                                   [&](Raster& r) { paint_slot(r, c.text, face, c.deck, w, h, s); });
+  SDL_Texture* t = look::art_sized(c, face_key("slot", face, c.deck, wild), at.right - at.left, at.bottom - at.top,
+                                   [&](Raster& r) { paint_slot(r, c.text, face, c.deck, wild, w, h, s); });
   // The card's box may be scaled (a card turning over); the picture scales with it.
   const float sx = c.box.w / w;
   const float sy = c.box.h / h;
@@ -79,7 +85,7 @@ void draw_card_slot(LookContext& c) {
 class HandSlot {
  public:
   void operator()(LookContext& c) {
-    draw_card_slot(c);
+    draw_card_slot(c, look::wild_on(look::variant_of(c.screen), c.element.frame()));
     const engine::Element* marker = c.stage.find(c.element.name() + "_hold_visible");
     if (!marker) return;
     bool& held = held_[&c.element];
@@ -99,7 +105,7 @@ class HandSlot {
   }
 
  private:
-  static constexpr int kFirstBack = 54;  // pictures 54 on are the backs and the entry face
+  static constexpr int kFirstBack = 54;  // pictures 54 on are the backs
   std::unordered_map<const engine::Element*, bool> held_;
 };
 
@@ -107,7 +113,7 @@ class HandSlot {
 
 void add_card_looks(LookBook& book) {
   book.add_numbered("card_", [slot = std::make_shared<HandSlot>()](LookContext& c) { (*slot)(c); });
-  book.add(table::element::kShufflingCard, draw_card_slot);
+  book.add(table::element::kShufflingCard, [](LookContext& c) { draw_card_slot(c, false); });
 }
 
 }  // namespace brightdraw::frontend

@@ -105,8 +105,12 @@ std::string label_of(const std::string& name);
 void unknown(LookContext& c);
 // The rules of the table on `screen` (Jacks or Better off the tables).
 rules::GameVariant variant_of(app::Screen screen);
-// The picture of card face `face` (1 to 58) at a design size, 5:7 cards, in the deck's colours.
-SDL_Texture* card_picture(LookContext& c, int face, float design_w, float design_h);
+// The picture of card face `face` (1 to 58) at a design size, 5:7 cards, in the deck's colours,
+// with the WILD mark when `wild`.
+SDL_Texture* card_picture(LookContext& c, int face, float design_w, float design_h, bool wild = false);
+// Whether face `face` is wild on the machine `variant` and so carries the WILD mark (the joker's
+// picture has it always).
+bool wild_on(rules::GameVariant variant, int face);
 
 }  // namespace look
 

@@ -14,17 +14,33 @@ namespace {
 
 struct MachineLook {
   const char* element;
+  rules::GameVariant variant;
   const char* title;
   const char* line;
   ButtonColours colours;
-  std::array<int, 5> fan;  // card faces shown on the cabinet
+  std::array<int, 5> fan;  // card faces shown on the cabinet, wild as on the machine
 };
 
-// Faces: spade block 1-13, heart 14-26, club 27-39, diamond 40-52.
+// Faces: spade block 1-13, heart 14-26, club 27-39, diamond 40-52; 58 the Deuces Wild back.
 const std::array<MachineLook, 3> kMachines{{
-    {"jacks_or_better", "JACKS OR BETTER", "A PAIR OF JACKS PAYS", colours::kRed, {11, 24, 37, 50, 1}},
-    {"jokers_wild", "JOKERS WILD", "THE JOKER IS WILD", colours::kPurple, {53, 13, 26, 39, 53}},
-    {"deuces_wild", "DEUCES WILD", "ALL TWOS ARE WILD", colours::kBlue, {2, 15, 28, 41, 58}},
+    {"jacks_or_better",
+     rules::GameVariant::JacksOrBetter,
+     "JACKS OR BETTER",
+     "A PAIR OF JACKS PAYS",
+     colours::kRed,
+     {11, 24, 37, 50, 1}},
+    {"jokers_wild",
+     rules::GameVariant::JokersWild,
+     "JOKERS WILD",
+     "THE JOKER IS WILD",
+     colours::kPurple,
+     {53, 13, 26, 39, 53}},
+    {"deuces_wild",
+     rules::GameVariant::DeucesWild,
+     "DEUCES WILD",
+     "ALL TWOS ARE WILD",
+     colours::kBlue,
+     {58, 2, 15, 28, 41}},
 }};
 
 void logo(LookContext& c, Box at, float size) {
@@ -37,7 +53,8 @@ void logo(LookContext& c, Box at, float size) {
 }
 
 // A fan of cards, turned about a point below the fan.
-void fan(LookContext& c, const std::array<int, 5>& faces, Vec2 centre, float card_h, float spread_degrees) {
+void fan(LookContext& c, const std::array<int, 5>& faces, Vec2 centre, float card_h, float spread_degrees,
+         rules::GameVariant variant = rules::GameVariant::JacksOrBetter) {
   const float card_w = card_h * 5 / 7;
   for (size_t i = 0; i < faces.size(); ++i) {
     const float t = static_cast<float>(i) - 2;
@@ -45,7 +62,8 @@ void fan(LookContext& c, const std::array<int, 5>& faces, Vec2 centre, float car
     const float rad = angle * 3.14159265f / 180.f;
     const float reach = card_h * 0.9f;
     const Box box{centre.x + std::sin(rad) * reach, centre.y - std::cos(rad) * reach + reach, card_w, card_h};
-    c.canvas.image_rotated(look::card_picture(c, faces[i], card_w, card_h), box, angle);
+    c.canvas.image_rotated(look::card_picture(c, faces[i], card_w, card_h, look::wild_on(variant, faces[i])), box,
+                           angle);
   }
 }
 
@@ -103,7 +121,7 @@ void machine(LookContext& c, const MachineLook& m) {
                  box, live ? 1.f : 0.6f);
   const TextStyle name = text_style::heading(34, rgb(0xffe58a));
   c.canvas.text(m.title, box.part(0.5f, 0.12f, 0.86f, 0.14f), name);
-  fan(c, m.fan, {box.cx, box.top() + box.h * 0.33f}, box.h * 0.3f, 10);
+  fan(c, m.fan, {box.cx, box.top() + box.h * 0.33f}, box.h * 0.3f, 10, m.variant);
   const TextStyle line = text_style::raised_caption(22);
   c.canvas.text(m.line, box.part(0.5f, 0.7f, 0.86f, 0.1f), line);
   c.canvas.text("TOP PRIZE 4000", box.part(0.5f, 0.78f, 0.86f, 0.1f), line);

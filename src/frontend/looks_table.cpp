@@ -322,6 +322,37 @@ int row_on_the_deal(const LookContext& c) {
   return machine.evaluate(faces, ranks.span());
 }
 
+// A level reached: the popup over the bar grows in over its first pictures, overshoots and
+// settles, stands, and fades over its last ones (the table hides it after the last).
+void level_up(LookContext& c) {
+  constexpr int kGrow = 5;
+  constexpr int kSettle = 3;
+  constexpr int kFade = 20;
+  const int f = c.element.frame();
+  float scale = 1;
+  if (f <= kGrow)
+    scale = 0.5f + 0.7f * static_cast<float>(f) / kGrow;
+  else if (f <= kGrow + kSettle)
+    scale = 1.2f - 0.2f * static_cast<float>(f - kGrow) / kSettle;
+  const float alpha = std::clamp(static_cast<float>(c.element.frames() - f) / kFade, 0.f, 1.f);
+  const float s = c.canvas.art_scale();
+  const Box box{c.box.cx, c.box.cy, c.box.w * scale, c.box.h * scale};
+  c.canvas.image(look::art(c, "level_up:plate",
+                           [&](Raster& r) {
+                             paint_panel(r, rgb(0xc2185b), rgb(0x5c0a2e), static_cast<float>(r.height()) / 2, 4 * s);
+                           }),
+                 box, alpha);
+  SDL_Texture* star =
+      look::art_sized(c, "star:gold", 60, 60, [](Raster& r) { paint_star(r, rgb(0xfff6c0), rgb(0xd4961c)); });
+  for (const float side : {-1.f, 1.f}) {
+    c.canvas.image(star, Box{box.cx + side * box.w * 0.39f, box.cy, box.h * 0.62f, box.h * 0.62f}, alpha);
+  }
+  TextStyle style = text_style::heading(box.h * 0.62f, rgb(0xffe27d));
+  style.colour.a = alpha;
+  style.shadow_colour.a *= alpha;
+  c.canvas.text(c.element.text, Box{box.cx, box.cy, box.w * 0.62f, box.h}, style);
+}
+
 // The deal button says DRAW while the cards wait for their holds. Under the cards a tag names the
 // win the deal already makes; on the run's first hand, without one, it tells how to hold (and,
 // where there is a keyboard, which keys hold).
@@ -381,6 +412,7 @@ void add_table_looks(LookBook& book, const LookOptions& options) {
   book.add(table::element::kWinningText, win_amount);
   book.add(table::element::kLevelBar, level_bar);
   book.add(table::element::kLevelTxt, level_text);
+  book.add(table::element::kLevelUp, level_up);
   book.add(table::element::kScoreTxt,
            [](LookContext& c) { look::display(c, "BALANCE", c.element.text, rgb(0xffffff)); });
   book.add(table::element::kWinningEarnedTxt,
@@ -391,7 +423,8 @@ void add_table_looks(LookBook& book, const LookOptions& options) {
   book.add(table::element::kBetMinus, [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
   book.add(table::element::kBetPlus, [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
   book.add(table::element::kDoubleUp, [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
-  book.add(table::element::kDeal, [button = std::make_shared<DealButton>(options.keyboard_keys)](LookContext& c) { (*button)(c); });
+  book.add(table::element::kDeal,
+           [button = std::make_shared<DealButton>(options.keyboard_keys)](LookContext& c) { (*button)(c); });
   book.add(table::element::kDealAgain, deal_again);
   book.add(table::element::kMaskFreechips, [](LookContext&) {});
   book.add(table::element::kChipsButton, chips_pull_down);

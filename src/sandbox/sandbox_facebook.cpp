@@ -2,7 +2,10 @@
 #include "sandbox/sandbox_facebook.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
+#include "platform/facebook_texts.h"
 #include "sandbox/sandbox_friends.h"
 
 namespace brightdraw::sandbox {
@@ -18,11 +21,41 @@ SandboxAnswer answer_from(const std::string& key, const std::string& value, bool
                               (cancel_allowed ? "cancel " : "") + "or never, not \"" + value + "\"");
 }
 
+constexpr size_t kDialogLineChars = 52;  // what a dialog's line shows at its body's size
+
 std::string param(const platform::FacebookParams& params, const std::string& key) {
   for (const auto& [k, v] : params) {
     if (k == key) return v;
   }
   return "";
+}
+
+// The text in lines of at most `width` characters, broken between words (a longer word has a line
+// of its own), since a dialog's lines are not wrapped where it is drawn.
+std::vector<std::string> wrapped(std::string_view text, size_t width) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t space = text.find(' ', at);
+    const std::string_view word = text.substr(at, space == std::string_view::npos ? text.npos : space - at);
+    at = space == std::string_view::npos ? text.size() : space + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) lines.push_back(std::exchange(line, {}));
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+// "Ann", "Ann and Cy", "Ann, Bo and Cy".
+std::string names_list(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
+    out += names[i];
+  }
+  return out;
 }
 
 }  // namespace
@@ -120,7 +153,9 @@ void SandboxFacebook::request_dialog(const std::string& name, const platform::Fa
     later(std::move(on_answer), Invite{});
     return;
   }
-  show_invite(param(params, "title"), param(params, "message"), {}, "", std::move(on_answer));
+  // The message comes as a key of the game's texts; the player reads the text behind it.
+  show_invite(param(params, "title"), std::string(platform::facebook_text(param(params, "message"))), {}, "",
+              std::move(on_answer));
 }
 
 // One toggle button per friend, then Cancel and Send; each toggle shows the dialog again.
@@ -129,7 +164,7 @@ void SandboxFacebook::show_invite(std::string title, std::string message, std::s
   const std::vector<SandboxFriend> friends = read_friends(files_);
   OverlayDialog dialog;
   dialog.title = title + " (sandbox)";
-  dialog.lines = {message};
+  dialog.lines = wrapped(message, kDialogLineChars);
   if (friends.empty()) dialog.lines.push_back("No friends in " + files_.describe(kFriendsStore));
   if (!note.empty()) dialog.lines.push_back(note);
   for (const SandboxFriend& f : friends) {
@@ -150,12 +185,25 @@ void SandboxFacebook::show_invite(std::string title, std::string message, std::s
       show_invite(std::move(title), std::move(message), {}, "Pick at least one friend.", std::move(on_answer));
     } else {
       platform::FacebookInvite invite{.request = "sandbox-request", .recipients = {}};
+      std::vector<std::string> names;
       for (const SandboxFriend& f : friends) {
-        if (picked.count(f.id)) invite.recipients.push_back(f.id);
+        if (!picked.count(f.id)) continue;
+        invite.recipients.push_back(f.id);
+        names.push_back(f.name);
       }
       later(std::move(on_answer), std::optional<platform::FacebookInvite>{std::move(invite)});
+      confirm_invite(title, names);
     }
   };
+  overlay_.show(std::move(dialog));
+}
+
+void SandboxFacebook::confirm_invite(const std::string& title, const std::vector<std::string>& names) {
+  OverlayDialog dialog;
+  dialog.title = title + " (sandbox)";
+  dialog.lines = wrapped("Invitation sent to " + names_list(names) + ".", kDialogLineChars);
+  dialog.buttons = {"OK"};
+  dialog.on_choice = [](int) {};
   overlay_.show(std::move(dialog));
 }
 

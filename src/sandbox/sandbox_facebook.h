@@ -52,6 +52,8 @@ class SandboxFacebook final : public platform::Facebook {
   void share_dialog(const std::string& title, const std::string& link, ShareHandler on_answer);
   void show_invite(std::string title, std::string message, std::set<std::string> picked, std::string note,
                    InviteHandler on_answer);
+  // After Send: who the invitation went to, by name.
+  void confirm_invite(const std::string& title, const std::vector<std::string>& names);
 
   engine::EventLoop& loop_;
   Overlay& overlay_;

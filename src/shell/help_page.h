@@ -9,10 +9,11 @@
 
 namespace brightdraw::app {
 
-// The text's travel: at 50 its top meets the window's top, at -1200 its foot meets the window's foot.
+// The text's travel: at 50 its top meets the window's top, at -2440 its foot meets the window's foot
+// (the text's height less the window's 550).
 inline constexpr double kHelpTextTop = 50;
-inline constexpr double kHelpTextBottom = -1200;
-inline constexpr double kHelpTextHeight = 1800;
+inline constexpr double kHelpTextBottom = -2440;
+inline constexpr double kHelpTextHeight = 3040;
 
 class HelpPage final : public Component {
  public:

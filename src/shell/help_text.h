@@ -1,5 +1,6 @@
-// The help page's text for players: how to play, the three pay tables, the double-up and the free
-// chips. Pre-broken into lines, so its height in the design space is known.
+// The help page's text for players: how to play, wild cards, levels, the three pay tables, the
+// double-up, the hint, the trainer and its list of holds, the statistics, the settings, the
+// leaderboard and the free chips. Pre-broken into lines, so its height in the design space is known.
 #pragma once
 
 #include <string>

@@ -77,7 +77,9 @@ void TableScreen::take_win() {
     game_.links.rate_prompt->offer_rating_after_win();
   }
   level_bar_.play_step(stage_->get(el::kLevelBar), level_wins_);
-  stage_->get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));
+  const std::int64_t level = profile.number("levels_var").value_or(0);
+  if (level_wins_ >= 10) LevelBar::announce(stage_->get(el::kLevelUp), level);
+  stage_->get(el::kLevelTxt).text = std::to_string(level);
 }
 
 void TableScreen::count_level_win() {

@@ -76,6 +76,8 @@ void add_bottom_bar(Stage& stage) {
   stage.add("", kDoubleUp, Point{870, 640}, 200, 100).visible = false;
   stage.add("", kDeal, Point{1110, 640}, 240, 110);
   display(stage, "", kDealAgain, Point{1110, 560}, 240, 44).visible = false;
+  // Over the level bar and the buttons beside it, touched through.
+  display(stage, "", kLevelUp, Point{560, 500}, 340, 64, kLevelUpPictures).visible = false;
 }
 
 void add_double_up_panel(Stage& stage) {

@@ -20,6 +20,7 @@ inline constexpr const char* kBetTxt = "bet_txt";
 inline constexpr const char* kWinningEarnedTxt = "winning_earned_txt";
 inline constexpr const char* kLevelTxt = "level_txt";
 inline constexpr const char* kLevelBar = "level_bar";
+inline constexpr const char* kLevelUp = "level_up";  // the popup over the bar when a level is reached
 inline constexpr const char* kComments = "comments";
 inline constexpr const char* kDealAgain = "deal_again";
 inline constexpr const char* kCoinPlus = "coin_plus";
@@ -78,7 +79,8 @@ inline constexpr engine::TimerDefinition kDoubleUpTimers[] = {
 // Picture counts that the code relies on.
 inline constexpr int kCardPictures = 58;  // faces 1..53, backs 54..56, entry face 58
 inline constexpr int kLevelBarPictures = 100;
-inline constexpr int kYouWinPictures = 6;  // stops at picture 6 with its texts
+inline constexpr int kLevelUpPictures = 75;  // 3 s: it pops up, stands, fades and hides at the last
+inline constexpr int kYouWinPictures = 6;    // stops at picture 6 with its texts
 inline constexpr int kDoubleUpFaceDown = 54;
 
 // The chips pull-down's two places, in the coordinates of `mask_freechips`.

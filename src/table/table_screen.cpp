@@ -34,7 +34,7 @@ void TableScreen::build_stage(app::Stages& stages) {
     engine::Stage& stage = stages.of(machine.screen);
     build_table_layout(stage, machine);
     install_animation_scripts(stage);
-    level_bar_.install(stage.get(el::kLevelBar));
+    level_bar_.install(stage.get(el::kLevelBar), stage.get(el::kLevelUp));
     // On the felt, under the pay table and the double-up.
     DeckColourSwitch::build_stage(stage);
     build_table_panels(stage, machine);
@@ -82,6 +82,7 @@ void TableScreen::setup_hand_area() {
   blink.hold(1);
   stage.get(el::kLevelTxt).text = std::to_string(profile.number("levels_var").value_or(0));
   LevelBar::set_still(stage.get(el::kLevelBar), profile.number("levels_between_var").value_or(0));
+  LevelBar::hide_announcement(stage.get(el::kLevelUp));
   game_.run.deal_want = 0;
 }
 

@@ -1,6 +1,7 @@
 // The free-chips page on the real front-end, played through the sandbox dialogs: the page and its
 // three tiles, a share and a video answered in the sandbox's dialogs, their reward panels, and the
-// coins heaped on a claimed panel; screenshots of each.
+// coins heaped on a claimed panel; the invite dialog with the invitation's words and, once sent, the
+// names of the friends invited; screenshots of each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -100,6 +101,35 @@ TEST_F(SocialLooksTest, InviteRewardAndTheDaysShareLimitNotice) {
   EXPECT_EQ(hue_of(d.pixel({ok.x - 75, ok.y + 12})), Hue::Gold) << "the gold OK";
   d.tap("ok_agree");
   EXPECT_FALSE(d.game().current_stage().get("no_faceboookshare_freechips").visible);
+}
+
+TEST_F(SocialLooksTest, TheInviteDialogShowsTheInvitationAndThenWhoWasInvited) {
+  DesktopDriver d(data_);
+  d.to_lobby();
+  if (d.game().current_stage().get("spin_page").visible) d.tap("remove_butn");
+  d.wait(600);
+  d.tap("free_chips");
+  d.wait(700);
+  d.tap("invaiting");
+  answer(d, "Continue");
+  for (int i = 0; i < 10 && !d.app().overlay().showing(); ++i) d.wait(40);
+  const sandbox::OverlayDialog* dialog = d.app().overlay().current();
+  ASSERT_NE(dialog, nullptr);
+  std::string words;
+  for (const std::string& line : dialog->lines) words += line + " ";
+  EXPECT_NE(words.find("Come and play Brightdraw Casino"), std::string::npos) << words;
+  EXPECT_EQ(words.find("InviteMessage"), std::string::npos) << "a text key shown: " << words;
+  ASSERT_TRUE(d.save(shots_ + "/invite_dialog.png"));
+
+  answer(d, "[ ] Robin Example");
+  answer(d, "[ ] Kim Example");
+  answer(d, "Send");
+  dialog = d.app().overlay().current();
+  ASSERT_NE(dialog, nullptr) << "Send is confirmed";
+  ASSERT_EQ(dialog->lines, std::vector<std::string>{"Invitation sent to Robin Example and Kim Example."});
+  ASSERT_TRUE(d.save(shots_ + "/invite_sent.png"));
+  answer(d, "OK");
+  EXPECT_FALSE(d.app().overlay().showing());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The lobby's help page through the harness: it pops open and closed, its text lies in its window at
 // both bounds, keeps its place within a visit and is dragged by one scroller however often the lobby
-// was entered.
+// was entered; the text names the table's buttons by the words they show and covers what the game has.
 #include "shell/help_page.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,11 @@
 
 #include "cli/harness.h"
 #include "shell/help_text.h"
+#include "shell/statistics_page.h"
+#include "table/deck_colour_switch.h"
+#include "table/hint_switch.h"
+#include "table/ranked_holds_panel.h"
+#include "table/trainer_switch.h"
 #include "support/temp_dir.h"
 
 namespace brightdraw {
@@ -81,8 +86,8 @@ TEST_F(HelpPage, TheTextKeepsItsPlaceWithinAVisitAndCloseWorksScrolledAnywhere) 
   h.tap("help_line");
   h.wait(520);
   EXPECT_DOUBLE_EQ(el("help_1").y, 50 - 12 * 20);
-  drag(-30, 80);
-  EXPECT_DOUBLE_EQ(el("help_1").y, -1210);
+  drag(-30, 150);
+  EXPECT_DOUBLE_EQ(el("help_1").y, app::kHelpTextBottom - 10);  // one step past the bound
   h.tap("close_help");
   h.wait(300);
   EXPECT_FALSE(el("help_page").visible);
@@ -102,7 +107,39 @@ TEST_F(HelpPage, EachVisitBuildsOneScrollerAndStartsAtTheTop) {
   h.tap("jacks_or_better");
   h.tap("back_button");
   EXPECT_DOUBLE_EQ(el("help_1").y, app::kHelpTextTop);
-  EXPECT_EQ(h.dump()["fields"]["scrlTxt"], json({{"Ybegin", 50}, {"Yend", -1200}, {"Yval", 20}, {"mY", 0}, {"dragging", false}}));
+  EXPECT_EQ(h.dump()["fields"]["scrlTxt"], json({{"Ybegin", 50}, {"Yend", app::kHelpTextBottom}, {"Yval", 20}, {"mY", 0}, {"dragging", false}}));
+}
+
+TEST_F(HelpPage, TheTextNamesTheButtonsByTheirWordsAndCoversWhatTheGameHas) {
+  const std::string& help = app::help_text();
+  // The table's buttons, by the words the game puts on them; a switch, off at first, by its words
+  // when on.
+  h.game().open_jacks_or_better();
+  engine::Stage& table = h.game().current_stage();
+  const struct {
+    const char* element;
+    bool is_switch;
+  } buttons[] = {
+      {table::hint_element::kHintSwitch, true},           {table::trainer_element::kTrainerSwitch, true},
+      {table::kFourColourSwitch, true},                   {table::trainer_element::kDrawAnyway, false},
+      {table::trainer_element::kChangeHold, false},       {table::holds_element::kHoldsButton, false},
+      {app::stats_element::kStatsButton, false},
+  };
+  for (const auto& b : buttons) {
+    std::string words = table.get(b.element).text;
+    if (b.is_switch) {
+      ASSERT_TRUE(words.ends_with(" OFF")) << words;
+      words.replace(words.size() - 3, 3, "ON");
+    }
+    EXPECT_NE(help.find(words), std::string::npos) << "the help does not name " << b.element << " \"" << words << "\"";
+  }
+  // The draw is made with DRAW, as the button reads while the cards wait, never with DEAL again.
+  EXPECT_NE(help.find("Press DRAW"), std::string::npos);
+  EXPECT_EQ(help.find("DEAL again"), std::string::npos);
+  for (const char* topic : {"WILD CARDS", "LEVELS", "DOUBLE UP", "HINT", "TRAINER", "LIST OF HOLDS", "STATISTICS",
+                            "SETTINGS", "LEADERBOARD", "FREE CHIPS"}) {
+    EXPECT_NE(help.find(std::string("\n") + topic + "\n"), std::string::npos) << "no heading " << topic;
+  }
 }
 
 TEST_F(HelpPage, WhileOpenTheLobbyUnderItTakesNoTouches) {

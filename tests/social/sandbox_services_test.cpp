@@ -9,6 +9,7 @@
 
 #include "engine/event_loop.h"
 #include "host/json_file_store.h"
+#include "platform/facebook_texts.h"
 #include "sandbox/sandbox_facebook.h"
 #include "sandbox/sandbox_friends.h"
 #include "sandbox/sandbox_video.h"
@@ -156,7 +157,14 @@ TEST_F(SandboxServices, TheInviteDialogTogglesFriendsAndSendsThePickedOnes) {
   auto record = [&](const std::optional<platform::FacebookInvite>& i) { answers.push_back(i); };
   fb.request_dialog("apprequests", {{"title", "Invite Friends"}, {"message", "FacebookInviteMessage"}}, record, true);
   ASSERT_EQ(overlay.dialogs.size(), 1u);
-  EXPECT_EQ(overlay.dialogs.front().lines.front(), "FacebookInviteMessage");
+  // The message key's text, in lines a dialog shows, and no key.
+  std::string message;
+  for (const std::string& line : overlay.dialogs.front().lines) {
+    EXPECT_LE(line.size(), 52u) << line;
+    message += (message.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(message, platform::kInviteMessage);
+  EXPECT_EQ(message.find("InviteMessage"), std::string::npos);
   EXPECT_EQ(overlay.dialogs.front().buttons,
             (std::vector<std::string>{"[ ] Ann", "[ ] Bo (plays)", "[ ] Cy", "Cancel", "Send"}));
   overlay.choose("Send");  // nobody picked: asked again
@@ -169,11 +177,18 @@ TEST_F(SandboxServices, TheInviteDialogTogglesFriendsAndSendsThePickedOnes) {
   ASSERT_EQ(answers.size(), 1u);
   ASSERT_TRUE(answers[0].has_value());
   EXPECT_EQ(answers[0]->recipients, (std::vector<std::string>{"1", "3"}));
+  // Then it says who was invited, until the player has read it.
+  ASSERT_EQ(overlay.dialogs.size(), 1u);
+  EXPECT_EQ(overlay.dialogs.front().lines, std::vector<std::string>{"Invitation sent to Ann and Cy."});
+  overlay.choose("OK");
+  loop.run_posted();
+  EXPECT_EQ(answers.size(), 1u);
 
   fb.request_dialog("apprequests", {}, record, true);
   overlay.choose("Cancel");
   loop.run_posted();
   EXPECT_FALSE(answers.at(1).has_value());
+  EXPECT_TRUE(overlay.dialogs.empty()) << "nothing to confirm";
 }
 
 TEST_F(SandboxServices, TheVideoCardCountsDownToAFinishAndAReward) {
@@ -182,8 +197,10 @@ TEST_F(SandboxServices, TheVideoCardCountsDownToAFinishAndAReward) {
   video.set_events({
       .on_start = [&](bool ok) { events.push_back(ok ? "start" : "start-fail"); },
       .on_finish = [&](bool ok) { events.push_back(ok ? "finish" : "skip"); },
-      .on_reward = [&](bool, const std::string& name, std::int32_t amount) { events.push_back(name + std::to_string(amount)); },
-      .on_availability = [&](bool ready, const std::string& zone) { events.push_back(zone + (ready ? " ready" : " none")); },
+      .on_reward = [&](bool, const std::string& name,
+                       std::int32_t amount) { events.push_back(name + std::to_string(amount)); },
+      .on_availability = [&](bool ready,
+                             const std::string& zone) { events.push_back(zone + (ready ? " ready" : " none")); },
   });
   video.configure("1.0", "app", "zone", "zone");
   loop.run_posted();
@@ -194,7 +211,8 @@ TEST_F(SandboxServices, TheVideoCardCountsDownToAFinishAndAReward) {
   EXPECT_FALSE(video.video_ready("zone"));  // one at a time
   ASSERT_EQ(overlay.dialogs.size(), 1u);
   EXPECT_EQ(overlay.dialogs.front().countdown_ms, kVideoCountdownMs);
-  EXPECT_EQ(overlay.dialogs.front().buttons.at(static_cast<size_t>(overlay.dialogs.front().timeout_button)), "Finish now");
+  EXPECT_EQ(overlay.dialogs.front().buttons.at(static_cast<size_t>(overlay.dialogs.front().timeout_button)),
+            "Finish now");
   overlay.choose("Finish now");
   loop.run_posted();
   EXPECT_EQ(events, (std::vector<std::string>{"zone ready", "start", "finish", "gems3"}));

@@ -166,6 +166,9 @@ test('a first visit by touch: the wheel, every machine, a video reward and an in
   }
   await waitFor(page, (s) => s.dialog?.buttons.filter((b) => b.label.startsWith('[x]')).length === 2);
   await choose(page, 'Send');
+  // The sandbox says who was invited until OK.
+  await waitFor(page, (s) => s.dialog?.title.startsWith('Invite Friends') && s.dialog.buttons.length === 1);
+  await choose(page, 'OK');
   const expectedInvites = invited.map((f) => f.id).sort((a, b) => (BigInt(a) < BigInt(b) ? -1 : 1));
   const storedInvites = async () => JSON.parse((await readDataFile(page, 'Invite_Friends.json')) ?? '{}').array;
   await page.waitForFunction(() => !window.Module.status.dialog);
