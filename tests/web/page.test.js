@@ -48,9 +48,10 @@ const screenIs = (page, screen) =>
 // Touches the button `name` of the screen showing, where the canvas shows its centre.
 async function touch(page, name) {
   await page.waitForFunction((name) => window.Module.status.buttons?.[name], name);
-  const at = (await status(page)).buttons[name];
+  const {buttons, design} = await status(page);
+  const at = buttons[name];
   const box = await page.locator('canvas').boundingBox();
-  await page.touchscreen.tap(box.x + (at.x * box.width) / 1280, box.y + (at.y * box.height) / 720);
+  await page.touchscreen.tap(box.x + (at.x * box.width) / design.width, box.y + (at.y * box.height) / design.height);
 }
 
 test('starts, and stops drawing while nothing changes', async (t) => {
