@@ -189,12 +189,23 @@ void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) 
   if (style.align == Align::Left) left = box.left();
   if (style.align == Align::Right) left = box.right() - w;
   const Box at{left + w / 2, box.cy, w, h};
-  if (text_log_) text_log_->push_back({s, static_cast<float>(px) / sy_, at});
+  if (text_log_ && seen(at)) text_log_->push_back({s, static_cast<float>(px) / sy_, at});
   if (style.shadow) {
     const float off = std::max(1.5f, style.size * 0.06f);
     image(text_.texture(style.face, px, s, style.shadow_colour, &tw, &th), Box{at.cx + off, at.cy + off, w, h});
   }
   image(texture, at);
+}
+
+bool Canvas::seen(const Box& box) const {
+  Box window = whole();
+  if (!clips_.empty()) {
+    const SDL_FRect& c = clips_.back();
+    window = Box{c.x + c.w / 2, c.y + c.h / 2, c.w, c.h};
+  }
+  return box.right() > window.left() && box.left() < window.right() && box.bottom() > window.top() &&
+         box.top() < window.bottom() && box.right() > 0 && box.bottom() > 0 &&
+         box.left() < static_cast<float>(area().width) && box.top() < static_cast<float>(area().height);
 }
 
 void Canvas::push_clip(const Box& box) {

@@ -109,6 +109,8 @@ class Canvas {
  private:
   void apply_clip();
   void apply_viewport();
+  // Some of `box` shows: inside the clip and the design area.
+  [[nodiscard]] bool seen(const Box& box) const;
   void note(const SDL_FRect& r);
   SDL_Renderer* renderer_;
   TextRenderer& text_;

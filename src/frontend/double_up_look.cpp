@@ -18,8 +18,8 @@ struct CallHints {
   Box small, big, seven;
 };
 constexpr CallHints kWideHints{{0.2f, 0.6f, 0.26f, 0.06f}, {0.8f, 0.6f, 0.26f, 0.06f}, {0.16f, 0.93f, 0.28f, 0.06f}};
-constexpr CallHints kUprightHints{{0.257f, 0.795f, 0.38f, 0.04f}, {0.743f, 0.795f, 0.38f, 0.04f},
-                                  {0.5f, 0.848f, 0.6f, 0.04f}};
+constexpr CallHints kUprightHints{
+    {0.257f, 0.795f, 0.38f, 0.04f}, {0.743f, 0.795f, 0.38f, 0.04f}, {0.5f, 0.848f, 0.6f, 0.04f}};
 
 void double_up_panel(LookContext& c) {
   look::panel(c, "");

@@ -38,7 +38,7 @@ class FramePainter {
  private:
   FrameTools tools_;
   bool overlay_shown_ = false;
-  bool notice_shown_ = false;  // the last frame asked for the phone to be turned
+  bool notice_shown_ = false;                // the last frame asked for the phone to be turned
   std::vector<DrawnText> over_stage_texts_;  // what the front-end drew over the stage
 };
 

@@ -64,12 +64,13 @@ struct OpeningPlaces {
   Vec2 fan;
   float fan_card;
   Box logo;
-  Box line;     // the splash's line under its logo
-  Vec2 chips;   // the title's left stack of chips (the right one mirrors it)
+  Box line;    // the splash's line under its logo
+  Vec2 chips;  // the title's left stack of chips (the right one mirrors it)
 };
-constexpr OpeningPlaces kWideSplash{{640, 300, 1100, 900}, {640, 250}, 230, {640, 560, 1000, 110}, {640, 680, 600, 30}, {}};
-constexpr OpeningPlaces kUprightSplash{
-    {360, 560, 700, 1000}, {360, 520}, 230, {360, 820, 680, 110}, {360, 1180, 600, 36}, {}};
+constexpr OpeningPlaces kWideSplash{{640, 300, 1100, 900}, {640, 250},          230,
+                                    {640, 560, 1000, 110}, {640, 680, 600, 30}, {}};
+constexpr OpeningPlaces kUprightSplash{{360, 560, 700, 1000}, {360, 520},           230,
+                                       {360, 820, 680, 110},  {360, 1180, 600, 36}, {}};
 constexpr OpeningPlaces kWideTitle{{640, 300, 1100, 900}, {640, 335}, 200, {640, 110, 1100, 120}, {}, {170, 430}};
 constexpr OpeningPlaces kUprightTitle{{360, 520, 700, 1000}, {360, 600}, 220, {360, 250, 680, 120}, {}, {110, 860}};
 
@@ -99,7 +100,8 @@ void title(LookContext& c) {
     const Rgba body = bodies[i];
     SDL_Texture* t = look::art_sized(c, "chip:" + std::to_string(i), chip, chip,
                                      [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); });
-    c.canvas.image(t, Box{at.chips.x + static_cast<float>(i) * 40, at.chips.y - static_cast<float>(i) * 14, chip, chip});
+    c.canvas.image(t,
+                   Box{at.chips.x + static_cast<float>(i) * 40, at.chips.y - static_cast<float>(i) * 14, chip, chip});
     c.canvas.image(t, Box{right - static_cast<float>(i) * 40, at.chips.y - static_cast<float>(i) * 14, chip, chip});
   }
 }
@@ -128,10 +130,10 @@ struct CabinetPlaces {
   float lines_x, line_y, second_y, lines_w, lines_h;
   float play_x, play_y, play_w, play_h;
 };
-constexpr CabinetPlaces kTallCabinet{0.5f, 0.12f, 0.86f, 0.14f, 0.5f,  0.33f, 0.3f, 0.5f,
-                                     0.7f, 0.78f, 0.86f, 0.1f,  0.5f,  0.9f,  0.6f, 0.13f};
-constexpr CabinetPlaces kWideCabinet{0.64f, 0.17f, 0.66f, 0.2f, 0.19f, 0.22f, 0.62f, 0.64f,
-                                     0.41f, 0.56f, 0.66f, 0.13f, 0.64f, 0.8f,  0.4f, 0.24f};
+constexpr CabinetPlaces kTallCabinet{0.5f, 0.12f, 0.86f, 0.14f, 0.5f, 0.33f, 0.3f, 0.5f,
+                                     0.7f, 0.78f, 0.86f, 0.1f,  0.5f, 0.9f,  0.6f, 0.13f};
+constexpr CabinetPlaces kWideCabinet{0.64f, 0.17f, 0.66f, 0.2f,  0.19f, 0.22f, 0.62f, 0.64f,
+                                     0.41f, 0.56f, 0.66f, 0.13f, 0.64f, 0.8f,  0.4f,  0.24f};
 
 void machine(LookContext& c, const MachineLook& m) {
   const bool live = look::armed(c.element);

@@ -40,7 +40,7 @@ struct FeltPlaces {
   Box prompt;      // the deal button's tag over it
   Box win_banner;  // the you-win banner over the message line, above the cards
 };
-constexpr FeltPlaces kWideFelt{{640, 50, 1280, 100}, {640, 101, 1280, 2},  {640, 640, 1280, 180}, {640, 551, 1280, 3},
+constexpr FeltPlaces kWideFelt{{640, 50, 1280, 100}, {640, 101, 1280, 2}, {640, 640, 1280, 180}, {640, 551, 1280, 3},
                                {640, 474, 900, 36},  {640, 474, 760, 40}, {640, 128, 1000, 56}};
 // Upright: a top bar of two rows, the rail from under the level bar and the settings to the bottom.
 constexpr FeltPlaces kUprightFelt{{360, 102, 720, 204}, {360, 205, 720, 2},  {360, 1006, 720, 548}, {360, 731, 720, 3},
@@ -124,7 +124,9 @@ void little_star(LookContext& c) {
 
 // The you-win panel stands as a banner over the message line, above the cards, so the final hand
 // stays readable while it shows. Its texts sit side by side in it.
-Box banner_slot(const LookContext& c, float fx, float fw) { return felt_places(c).win_banner.part(fx, 0.5f, fw, 0.86f); }
+Box banner_slot(const LookContext& c, float fx, float fw) {
+  return felt_places(c).win_banner.part(fx, 0.5f, fw, 0.86f);
+}
 
 void you_win(LookContext& c) {
   // Pictures 1 to 6 open the banner; at 6 it stands with its texts. Each step of the opening has
@@ -407,7 +409,8 @@ void add_table_looks(LookBook& book, const LookOptions& options) {
   book.add(table::element::kBetMinus, [](LookContext& c) { look::button(c, colours::kGold, "BET \u2212"); });
   book.add(table::element::kBetPlus, [](LookContext& c) { look::button(c, colours::kGold, "BET +"); });
   book.add(table::element::kDoubleUp, [](LookContext& c) { look::button(c, colours::kOrange, "DOUBLE UP"); });
-  book.add(table::element::kDeal, [button = std::make_shared<DealButton>(options.keyboard_keys)](LookContext& c) { (*button)(c); });
+  book.add(table::element::kDeal,
+           [button = std::make_shared<DealButton>(options.keyboard_keys)](LookContext& c) { (*button)(c); });
   book.add(table::element::kDealAgain, deal_again);
   book.add(table::element::kMaskFreechips, [](LookContext&) {});
   book.add(table::element::kChipsButton, chips_pull_down);

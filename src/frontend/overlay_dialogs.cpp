@@ -92,8 +92,9 @@ Box OverlayDialogs::panel_box() const {
   if (showing_advert()) return screen;
   const size_t lines = queue_.empty() ? 0 : queue_.front().dialog.lines.size();
   const size_t rows = queue_.empty() ? 1 : button_rows(queue_.front().dialog.buttons.size());
-  const float h = std::clamp(
-      150.f + static_cast<float>(lines) * 36.f + static_cast<float>(rows) * button_size(arrangement_).row, 260.f, 700.f);
+  const float h =
+      std::clamp(150.f + static_cast<float>(lines) * 36.f + static_cast<float>(rows) * button_size(arrangement_).row,
+                 260.f, 700.f);
   return {screen.cx, screen.cy, std::min(760.f, screen.w - 30), h};
 }
 

@@ -49,7 +49,9 @@ void card_slots(Placements& out, app::Screen screen, const CardSlots& slots) {
   for (std::size_t i = 0; i < machine.slots.size(); ++i) {
     const std::string_view slot = machine.slots[i];
     out.push_back({std::string(slot), {slots.xs[i], slots.card.centre.y}, slots.card.width, slots.card.height});
-    const auto mark = [&out](std::string name, const Spot& at) { out.push_back({name, at.centre, at.width, at.height}); };
+    const auto mark = [&out](std::string name, const Spot& at) {
+      out.push_back({name, at.centre, at.width, at.height});
+    };
     mark(table::element::hold_marker(slot), slots.held);
     mark(table::hint_element::hint_marker(slot), slots.hint);
     mark(table::trainer_element::best_marker(slot), slots.best);

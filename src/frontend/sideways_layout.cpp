@@ -34,7 +34,8 @@ void shared_panels(Placements& out) {
   for (const char* claim : {page::kClaim1, page::kOkAgree, page::kClaim2, page::kClaim6})
     out.push_back({claim, {145, 245}, 200, 84});
   out.push_back({page::kFbDisconnect, {130, 535}, 200, 84});
-  placing::row(out, 132, 84, 0, 900, {{stats::kStatsMachine, 380}, {stats::kStatsPeriod, 260}, {stats::kStatsView, 200}});
+  placing::row(out, 132, 84, 0, 900,
+               {{stats::kStatsMachine, 380}, {stats::kStatsPeriod, 260}, {stats::kStatsView, 200}});
   out.push_back({stats::kCloseStats, {956, 48}, 88, 88});
 }
 

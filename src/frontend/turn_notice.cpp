@@ -32,8 +32,11 @@ void paint_turning_phone(Raster& r) {
          solid(rgb(0xffd75e, 0.45f)));
   r.fill([&](Vec2 p) { return sdf::stroke(sdf::round_box(p, upright, upright_half, w * 0.03f), line); },
          solid(rgb(0xffffff)));
-  r.fill([&](Vec2 p) { return sdf::circle(p, {upright.x, upright.y + upright_half.y * 0.8f}, line); },
-         solid(rgb(0xffffff)));
+  r.fill(
+      [&](Vec2 p) {
+        return sdf::circle(p, {upright.x, upright.y + upright_half.y * 0.8f}, line);
+      },
+      solid(rgb(0xffffff)));
   // A quarter turn from the phone's top to its new place, with the arrow's head at the end.
   const Vec2 pivot{w * 0.34f, w * 0.72f};
   const float radius = w * 0.46f;
@@ -45,8 +48,8 @@ void paint_turning_phone(Raster& r) {
       },
       solid(rgb(0xffd75e)));
   const Vec2 tip{pivot.x + radius, pivot.y + w * 0.02f};
-  const std::vector<Vec2> head{{tip.x - w * 0.07f, tip.y - w * 0.07f}, {tip.x + w * 0.07f, tip.y - w * 0.07f},
-                               {tip.x, tip.y + w * 0.06f}};
+  const std::vector<Vec2> head{
+      {tip.x - w * 0.07f, tip.y - w * 0.07f}, {tip.x + w * 0.07f, tip.y - w * 0.07f}, {tip.x, tip.y + w * 0.06f}};
   r.fill([&](Vec2 p) { return sdf::polygon(p, head); }, solid(rgb(0xffd75e)));
 }
 
@@ -63,8 +66,7 @@ void draw_turn_notice(Canvas& canvas, ArtCache& art) {
   canvas.text("SIDEWAYS", Box{screen.cx, screen.cy + 120, screen.w - 80, 60}, text_style::heading(48));
   const TextStyle line = text_style::body(28, rgb(0xe8e8e8));
   canvas.text("This page is made for a wide screen.", Box{screen.cx, screen.cy + 200, screen.w - 80, 40}, line);
-  canvas.text("Turn back upright to play on, or press Back.", Box{screen.cx, screen.cy + 244, screen.w - 80, 40},
-              line);
+  canvas.text("Turn back upright to play on, or press Back.", Box{screen.cx, screen.cy + 244, screen.w - 80, 40}, line);
 }
 
 }  // namespace brightdraw::frontend

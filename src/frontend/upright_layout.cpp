@@ -159,7 +159,8 @@ void panels(Placements& out, Screen screen) {
   out.push_back({el::kCollectCoins, {350, 420}, 640, 440});
   // The trainer's warning under the cards, its answers side by side.
   out.push_back({tel::kTrainerPanel, {kW / 2, 744}, 700, 372});
-  for (const auto& [name, y] : {std::pair{tel::kTrainerHeld, 86.0}, {tel::kTrainerBest, 140.0}, {tel::kTrainerCost, 194.0}})
+  for (const auto& [name, y] :
+       {std::pair{tel::kTrainerHeld, 86.0}, {tel::kTrainerBest, 140.0}, {tel::kTrainerCost, 194.0}})
     out.push_back({name, {350, y}, 660, 50});
   out.push_back({tel::kDrawAnyway, {180, 296}, 300, 92});
   out.push_back({tel::kChangeHold, {520, 296}, 300, 92});

@@ -39,8 +39,7 @@ void PageInput::handle(const SDL_Event& e, int width, int height, frontend::Desi
       router_.press(mouse_at(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down_)
-        router_.move(mouse_at(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down_) router_.move(mouse_at(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;

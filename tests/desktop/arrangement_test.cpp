@@ -1,0 +1,104 @@
+// The phone arrangements: the wide one is the layout tables' own, restored element for element;
+// held upright or sideways every element a touch can reach is a finger wide each way, upright
+// inside the upright screen; and touches find the elements where the arrangement put them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "cli/harness.h"
+#include "frontend/placements.h"
+#include "frontend/stage_arranger.h"
+#include "support/temp_dir.h"
+
+namespace brightdraw::frontend {
+namespace {
+
+using Geometry = std::tuple<double, double, double, double>;
+
+std::map<std::string, Geometry> geometry_of(const engine::Stage& stage) {
+  std::map<std::string, Geometry> out;
+  for (const engine::Element* e : stage.in_drawing_order()) out[e->name()] = {e->x, e->y, e->width, e->height};
+  return out;
+}
+
+struct ArrangementTest : ::testing::Test {
+  brightdraw::testing::TempDir dir;
+  cli::Harness harness{cli::HarnessOptions{.data_dir = dir.path()}};
+  StageArranger arranger;
+  app::Stages& stages() { return harness.game().stages(); }
+};
+
+TEST_F(ArrangementTest, TheWideArrangementRestoresEveryElementAsTheLayoutTablesBuiltIt) {
+  std::map<app::Screen, std::map<std::string, Geometry>> built;
+  for (app::Screen s : app::kAllScreens) built[s] = geometry_of(stages().of(s));
+  for (Arrangement a : {Arrangement::Upright, Arrangement::Sideways, Arrangement::Upright, Arrangement::Wide}) {
+    arranger.arrange(stages(), a);
+  }
+  for (app::Screen s : app::kAllScreens) EXPECT_EQ(geometry_of(stages().of(s)), built[s]) << app::screen_name(s);
+}
+
+// Every element that takes touches and is not inside a panel the arrangement leaves alone: at least
+// a finger each way and, when `inside` is given, within it (the pull-down sliding in its window is
+// seen only through it, so what a mask clips is left out of that).
+void expect_finger_sized(const engine::Stage& stage, Arrangement arrangement, const DesignArea* inside,
+                         const std::string& screen) {
+  const auto& skipped = panels_needing_sideways();
+  const std::function<void(const engine::Element&, bool)> visit = [&](const engine::Element& e, bool masked) {
+    if (arrangement == Arrangement::Upright && std::find(skipped.begin(), skipped.end(), e.name()) != skipped.end())
+      return;
+    masked = masked || !e.masked_by.empty();
+    if (!e.ignores_touches) {
+      EXPECT_GE(e.width, kFingerUnits) << screen << ": " << e.name();
+      EXPECT_GE(e.height, kFingerUnits) << screen << ": " << e.name();
+      const engine::Point c = e.absolute_centre();
+      if (inside && !masked) {
+        EXPECT_TRUE(c.x - e.width / 2 >= 0 && c.x + e.width / 2 <= inside->width && c.y - e.height / 2 >= 0 &&
+                    c.y + e.height / 2 <= inside->height)
+            << screen << ": " << e.name() << " at " << c.x << ", " << c.y;
+      }
+    }
+    for (const auto& child : e.children()) visit(*child, masked);
+  };
+  for (const auto& child : stage.root().children()) visit(*child, false);
+}
+
+TEST_F(ArrangementTest, OnAPhoneEveryTouchableElementIsAFingerWideAndUprightInsideTheScreen) {
+  for (Arrangement a : {Arrangement::Upright, Arrangement::Sideways}) {
+    arranger.arrange(stages(), a);
+    const DesignArea upright = kUprightArea;
+    for (app::Screen s :
+         {app::Screen::Lobby, app::Screen::JacksOrBetter, app::Screen::JokersWild, app::Screen::DeucesWild}) {
+      expect_finger_sized(stages().of(s), a, a == Arrangement::Upright ? &upright : nullptr,
+                          std::string(a == Arrangement::Upright ? "upright " : "sideways ") + app::screen_name(s));
+    }
+  }
+}
+
+TEST_F(ArrangementTest, TouchesFindTheElementsWhereTheArrangementPutThem) {
+  harness.wait(2500);
+  harness.tap("login");
+  harness.wait(3000);
+  const engine::Stage& table = stages().of(app::Screen::JacksOrBetter);
+  // The deal button at the foot of the upright screen, below the wide design area.
+  const engine::Point upright_deal{476, 1150};
+  EXPECT_EQ(table.hit_test(upright_deal), nullptr);
+  arranger.arrange(stages(), Arrangement::Upright);
+  ASSERT_NE(table.hit_test(upright_deal), nullptr);
+  EXPECT_EQ(table.hit_test(upright_deal)->name(), "deal");
+  // Played there, the touch deals.
+  if (stages().of(app::Screen::Lobby).get("spin_page").visible) harness.tap("remove_butn");
+  harness.wait(800);
+  harness.tap("jacks_or_better");
+  harness.wait(1500);
+  const auto balance = harness.game().profile().number("score");
+  harness.press(upright_deal);
+  harness.release(upright_deal);
+  harness.wait(1500);
+  EXPECT_EQ(harness.game().profile().number("score"), *balance - 1);
+}
+
+}  // namespace
+}  // namespace brightdraw::frontend
