@@ -30,7 +30,7 @@ EM_JS(void, set_frames, (int stepped, int drawn), {
 EM_JS(void, set_game,
       (const char* arrangement, double width, double height, bool notice, const char* screen, double balance), {
         Module.status.design = {arrangement : UTF8ToString(arrangement), width : width, height : height};
-        Module.status.turnNotice = notice;
+        Module.status.turnNotice = !!notice;
         Module.status.screen = UTF8ToString(screen);
         Module.status.balance = balance;
         Module.status.buttons = {};

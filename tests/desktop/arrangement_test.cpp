@@ -1,6 +1,7 @@
 // The phone arrangements: the wide one is the layout tables' own, restored element for element;
 // held upright or sideways every element a touch can reach is a finger wide each way, upright
-// inside the upright screen; and touches find the elements where the arrangement put them.
+// inside the upright screen; touches find the elements where the arrangement put them; and while
+// the front-end covers the game (the notice to turn the phone), its touches reach nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include <tuple>
 
 #include "cli/harness.h"
+#include "frontend/input_router.h"
+#include "frontend/overlay_dialogs.h"
 #include "frontend/placements.h"
 #include "frontend/stage_arranger.h"
 #include "support/temp_dir.h"
@@ -98,6 +101,24 @@ TEST_F(ArrangementTest, TouchesFindTheElementsWhereTheArrangementPutThem) {
   harness.release(upright_deal);
   harness.wait(1500);
   EXPECT_EQ(harness.game().profile().number("score"), *balance - 1);
+}
+
+TEST_F(ArrangementTest, APressMadeWhileTheGameIsCoveredReachesNothing) {
+  harness.wait(2500);
+  OverlayDialogs overlay(harness.loop());
+  InputRouter router(harness.game(), overlay);
+  bool covered = true;
+  router.set_cover([&covered] { return covered; });
+  const engine::Point login = stages().of(app::Screen::Title).get("login").absolute_centre();
+  router.press(login);
+  covered = false;  // uncovered before the release: the press still counts for nothing
+  router.release(login);
+  harness.wait(100);
+  EXPECT_EQ(harness.game().screen(), app::Screen::Title);
+  router.press(login);
+  router.release(login);
+  harness.wait(100);
+  EXPECT_EQ(harness.game().screen(), app::Screen::Lobby);
 }
 
 }  // namespace

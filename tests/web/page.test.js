@@ -64,9 +64,9 @@ test('starts, and stops drawing while nothing changes', async (t) => {
   assert.deepEqual(errors, []);
 });
 
-test('keeps the design area in shape, centred on the screen', async (t) => {
+test('keeps the design area in shape (upright on a screen held upright), centred on the screen', async (t) => {
   const cases = [
-    {name: 'portrait', viewport: {width: 390, height: 844}, box: {x: 0, y: 312.3, width: 390, height: 219.4}},
+    {name: 'portrait', viewport: {width: 390, height: 844}, box: {x: 0, y: 75.3, width: 390, height: 693.3}},
     {name: 'landscape', viewport: {width: 844, height: 390}, box: {x: 75.3, y: 0, width: 693.3, height: 390}},
   ];
   for (const {name, viewport, box} of cases) {

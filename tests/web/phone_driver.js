@@ -137,4 +137,4 @@ async function choose(page, label) {
   await tapAt(page, shown.dialog.buttons.find((b) => b.label.startsWith(label)));
 }
 
-module.exports = {settle, status, pageAt, readDataFile, storedFiles, waitUntilStored, waitFor, waitForScreen, waitForButton, waitForDialog, touch, touchUntil, choose};
+module.exports = {settle, status, pageAt, tapAt, readDataFile, storedFiles, waitUntilStored, waitFor, waitForScreen, waitForButton, waitForDialog, touch, touchUntil, choose};
