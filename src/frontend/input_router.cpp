@@ -23,6 +23,7 @@ void InputRouter::release(engine::Point at) {
   }
   if (press_covered_) {
     press_covered_ = false;
+    if (cover_tapped_) cover_tapped_(at);
     return;
   }
   // A dialog that opened during the press takes the release, and the game forgets the press.

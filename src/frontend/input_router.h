@@ -22,9 +22,13 @@ class InputRouter {
   void release(engine::Point at);
   void deactivate();
   void activate();
-  // While `covered()` holds as a press begins, the press reaches the sandbox's dialogs alone: the
-  // front-end covers the game with something of its own.
-  void set_cover(std::function<bool()> covered) { covered_ = std::move(covered); }
+  // While `covered()` holds as a press begins, the front-end covers the game with something of its
+  // own: the press reaches the sandbox's dialogs, or else only the cover, whose `tapped` gets the
+  // point of its release.
+  void set_cover(std::function<bool()> covered, std::function<void(engine::Point)> tapped) {
+    covered_ = std::move(covered);
+    cover_tapped_ = std::move(tapped);
+  }
 
   [[nodiscard]] bool active() const { return active_; }
   // Where the pointer is held down, if it is (the renderer shows the pressed button).
@@ -37,6 +41,7 @@ class InputRouter {
   bool overlay_owns_press_ = false;
   bool press_covered_ = false;  // the press began on the cover and reaches nothing
   std::function<bool()> covered_;
+  std::function<void(engine::Point)> cover_tapped_;
   std::optional<engine::Point> down_at_;
 };
 

@@ -53,14 +53,20 @@ void OverlayDialogs::choose(int button) {
 }
 
 namespace {
-// Buttons stand in rows of up to four (an invite dialog has one per friend), taller on a phone.
-constexpr size_t kButtonsPerRow = 4;
+// Buttons stand in rows (an invite dialog has one per friend): of up to four, or on a phone of two,
+// taller and wider, so that each is a finger's size and its label readable.
 struct ButtonSize {
   float row;     // a row of buttons' height
   float height;  // a button's
+  size_t per_row;
+  float widest;
 };
-constexpr ButtonSize button_size(Arrangement a) { return on_phone(a) ? ButtonSize{100, 88} : ButtonSize{84, 66}; }
-size_t button_rows(size_t buttons) { return std::max<size_t>(1, (buttons + kButtonsPerRow - 1) / kButtonsPerRow); }
+constexpr ButtonSize button_size(Arrangement a) {
+  return on_phone(a) ? ButtonSize{100, 88, 2, 320} : ButtonSize{84, 66, 4, 220};
+}
+size_t button_rows(size_t buttons, const ButtonSize& size) {
+  return std::max<size_t>(1, (buttons + size.per_row - 1) / size.per_row);
+}
 
 bool mentions(const std::string& text, const std::string& word) {
   std::string lower = text;
@@ -91,7 +97,7 @@ Box OverlayDialogs::panel_box() const {
   const Box screen = screen_box();
   if (showing_advert()) return screen;
   const size_t lines = queue_.empty() ? 0 : queue_.front().dialog.lines.size();
-  const size_t rows = queue_.empty() ? 1 : button_rows(queue_.front().dialog.buttons.size());
+  const size_t rows = queue_.empty() ? 1 : button_rows(queue_.front().dialog.buttons.size(), button_size(arrangement_));
   const float h =
       std::clamp(150.f + static_cast<float>(lines) * 36.f + static_cast<float>(rows) * button_size(arrangement_).row,
                  260.f, 700.f);
@@ -107,15 +113,15 @@ Box OverlayDialogs::button_box(size_t i) const {
     const float tall = on_phone(arrangement_) ? 88 : 60;
     return {right - kAdvertButtonWidth / 2, 26 + tall / 2, kAdvertButtonWidth, tall};
   }
-  const size_t rows = button_rows(n);
-  const size_t row = i / kButtonsPerRow;
-  const size_t in_row = row + 1 < rows ? kButtonsPerRow : n - row * kButtonsPerRow;
+  const size_t rows = button_rows(n, size);
+  const size_t row = i / size.per_row;
+  const size_t in_row = row + 1 < rows ? size.per_row : n - row * size.per_row;
   const Box panel = panel_box();
-  const float w = std::min(220.f, (panel.w - 60) / static_cast<float>(in_row) - 20);
+  const float w = std::min(size.widest, (panel.w - 60) / static_cast<float>(in_row) - 20);
   const float span = static_cast<float>(in_row) * w + static_cast<float>(in_row - 1) * 20;
   const float left = panel.cx - span / 2 + w / 2;
   const float y = panel.bottom() - 19 - size.height / 2 - static_cast<float>(rows - 1 - row) * size.row;
-  return {left + static_cast<float>(i % kButtonsPerRow) * (w + 20), y, w, size.height};
+  return {left + static_cast<float>(i % size.per_row) * (w + 20), y, w, size.height};
 }
 
 namespace {

@@ -20,44 +20,38 @@ bool needs_turning(const engine::Stage& stage, Arrangement arrangement) {
 
 namespace {
 
-// A phone's outline upright and, faint, the same lying on its side, with an arrow from one to the other.
+// A phone's outline upright and, in gold, the same lying on its side, with an arrow over them from
+// the one to the other.
 void paint_turning_phone(Raster& r) {
   const float w = static_cast<float>(r.width());
-  const float line = w * 0.025f;
-  const Vec2 upright{w * 0.34f, w * 0.5f};
-  const Vec2 upright_half{w * 0.13f, w * 0.24f};
-  const Vec2 lying{w * 0.6f, w * 0.72f};
-  const Vec2 lying_half{w * 0.24f, w * 0.13f};
-  r.fill([&](Vec2 p) { return sdf::stroke(sdf::round_box(p, lying, lying_half, w * 0.03f), line); },
-         solid(rgb(0xffd75e, 0.45f)));
-  r.fill([&](Vec2 p) { return sdf::stroke(sdf::round_box(p, upright, upright_half, w * 0.03f), line); },
-         solid(rgb(0xffffff)));
-  r.fill(
-      [&](Vec2 p) {
-        return sdf::circle(p, {upright.x, upright.y + upright_half.y * 0.8f}, line);
-      },
-      solid(rgb(0xffffff)));
-  // A quarter turn from the phone's top to its new place, with the arrow's head at the end.
-  const Vec2 pivot{w * 0.34f, w * 0.72f};
-  const float radius = w * 0.46f;
-  r.fill(
-      [&](Vec2 p) {
-        const float ring = sdf::stroke(sdf::circle(p, pivot, radius), line);
-        // Only the quarter above and to the right of the pivot.
-        return sdf::intersect(ring, sdf::intersect(pivot.x + w * 0.08f - p.x, p.y - pivot.y + w * 0.08f));
-      },
-      solid(rgb(0xffd75e)));
-  const Vec2 tip{pivot.x + radius, pivot.y + w * 0.02f};
-  const std::vector<Vec2> head{
-      {tip.x - w * 0.07f, tip.y - w * 0.07f}, {tip.x + w * 0.07f, tip.y - w * 0.07f}, {tip.x, tip.y + w * 0.06f}};
+  const float line = w * 0.022f;
+  const auto outline = [&](Vec2 centre, Vec2 half, Rgba colour) {
+    r.fill([&](Vec2 p) { return sdf::stroke(sdf::round_box(p, centre, half, w * 0.03f), line); }, solid(colour));
+  };
+  outline({w * 0.3f, w * 0.56f}, {w * 0.11f, w * 0.2f}, rgb(0xffffff));
+  r.fill([&](Vec2 p) { return sdf::circle(p, {w * 0.3f, w * 0.71f}, line); }, solid(rgb(0xffffff)));
+  outline({w * 0.68f, w * 0.67f}, {w * 0.2f, w * 0.11f}, rgb(0xffd75e));
+  // The arrow: the upper half of a ring from above the one phone to above the other, and its head.
+  const Vec2 hub{w * 0.5f, w * 0.44f};
+  const float radius = w * 0.2f;
+  r.fill([&](Vec2 p) { return sdf::intersect(sdf::stroke(sdf::circle(p, hub, radius), line), p.y - hub.y); },
+         solid(rgb(0xffd75e)));
+  const Vec2 tip{hub.x + radius, hub.y + w * 0.09f};
+  const std::vector<Vec2> head{{tip.x - w * 0.06f, hub.y - w * 0.01f}, {tip.x + w * 0.06f, hub.y - w * 0.01f}, tip};
   r.fill([&](Vec2 p) { return sdf::polygon(p, head); }, solid(rgb(0xffd75e)));
 }
 
 }  // namespace
 
+Box turn_notice_close_button(DesignArea area) {
+  const auto w = static_cast<float>(area.width);
+  const auto h = static_cast<float>(area.height);
+  return {w / 2, h / 2 + 370, 300, 100};
+}
+
 void draw_turn_notice(Canvas& canvas, ArtCache& art) {
   const Box screen = canvas.whole();
-  canvas.fill(screen, rgb(0x050a14, 0.94f));
+  canvas.fill(screen, rgb(0x050a14, 0.97f));
   const float s = canvas.art_scale();
   const float icon = 300;
   canvas.image(art.get("notice:turn", static_cast<int>(icon * s), static_cast<int>(icon * s), paint_turning_phone),
@@ -65,8 +59,13 @@ void draw_turn_notice(Canvas& canvas, ArtCache& art) {
   canvas.text("TURN YOUR PHONE", Box{screen.cx, screen.cy + 60, screen.w - 80, 60}, text_style::heading(48));
   canvas.text("SIDEWAYS", Box{screen.cx, screen.cy + 120, screen.w - 80, 60}, text_style::heading(48));
   const TextStyle line = text_style::body(28, rgb(0xe8e8e8));
-  canvas.text("This page is made for a wide screen.", Box{screen.cx, screen.cy + 200, screen.w - 80, 40}, line);
-  canvas.text("Turn back upright to play on, or press Back.", Box{screen.cx, screen.cy + 244, screen.w - 80, 40}, line);
+  canvas.text("This page is laid out for a wide screen:", Box{screen.cx, screen.cy + 200, screen.w - 80, 40}, line);
+  canvas.text("turn the phone, or close the page.", Box{screen.cx, screen.cy + 244, screen.w - 80, 40}, line);
+  const Box close = turn_notice_close_button(canvas.area());
+  canvas.image(art.get("notice:close", static_cast<int>(close.w * s), static_cast<int>(close.h * s),
+                       [](Raster& r) { paint_button(r, colours::kGold); }),
+               close);
+  canvas.text("CLOSE", close.inset(14), text_style::plain(36, rgb(0x4a2a00)));
 }
 
 }  // namespace brightdraw::frontend

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "frontend/looks.h"
+#include "frontend/turn_notice.h"
 #include "table/table_screen.h"
 
 namespace brightdraw::web {
@@ -84,7 +85,13 @@ void report_game(app::ScreenController& game, const frontend::OverlayDialogs& ov
     }
     for (const auto& child : e.children()) visit(*child);
   };
-  visit(game.current_stage().root());
+  // Under the notice to turn the phone only its own button can be touched.
+  if (turn_notice) {
+    const frontend::Box close = frontend::turn_notice_close_button(area);
+    add_button("turn_notice_close", close.cx, close.cy, close.w, close.h);
+  } else {
+    visit(game.current_stage().root());
+  }
   if (game.table_showing()) {
     for (const rules::Card& card : game.table().hand().cards) add_card(card.code());
   }

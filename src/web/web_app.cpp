@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -56,8 +57,15 @@ WebApp::WebApp()
   ports_ = assemble_web_ports(parts);
   game_ = std::make_unique<app::ScreenController>(loop_, ports_.ports, config_);
   router_ = std::make_unique<frontend::InputRouter>(*game_, overlay_);
-  // The notice to turn the phone covers the game; the touches on it reach nothing.
-  router_->set_cover([this] { return frontend::needs_turning(game_->current_stage(), arranger_.arrangement()); });
+  // The notice to turn the phone covers the game: its touches reach only the notice's button, which
+  // closes the panel under it as the back key does.
+  router_->set_cover([this] { return frontend::needs_turning(game_->current_stage(), arranger_.arrangement()); },
+                     [this](engine::Point at) {
+                       const frontend::Box close =
+                           frontend::turn_notice_close_button(frontend::design_area(arranger_.arrangement()));
+                       if (std::abs(at.x - close.cx) <= close.w / 2 && std::abs(at.y - close.cy) <= close.h / 2)
+                         input_->back();
+                     });
   input_ = std::make_unique<PageInput>(*game_, *router_, sound_);
   game_->start();
 }

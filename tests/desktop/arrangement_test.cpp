@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "cli/harness.h"
 #include "frontend/input_router.h"
@@ -103,18 +104,21 @@ TEST_F(ArrangementTest, TouchesFindTheElementsWhereTheArrangementPutThem) {
   EXPECT_EQ(harness.game().profile().number("score"), *balance - 1);
 }
 
-TEST_F(ArrangementTest, APressMadeWhileTheGameIsCoveredReachesNothing) {
+TEST_F(ArrangementTest, APressMadeWhileTheGameIsCoveredReachesOnlyTheCover) {
   harness.wait(2500);
   OverlayDialogs overlay(harness.loop());
   InputRouter router(harness.game(), overlay);
   bool covered = true;
-  router.set_cover([&covered] { return covered; });
+  std::vector<engine::Point> cover_taps;
+  router.set_cover([&covered] { return covered; }, [&cover_taps](engine::Point at) { cover_taps.push_back(at); });
   const engine::Point login = stages().of(app::Screen::Title).get("login").absolute_centre();
   router.press(login);
   covered = false;  // uncovered before the release: the press still counts for nothing
   router.release(login);
   harness.wait(100);
   EXPECT_EQ(harness.game().screen(), app::Screen::Title);
+  ASSERT_EQ(cover_taps.size(), 1u);  // the cover's, at the release
+  EXPECT_EQ(cover_taps[0].x, login.x);
   router.press(login);
   router.release(login);
   harness.wait(100);

@@ -3,7 +3,7 @@
 // every text readable (11 CSS pixels), measured on the geometry the page itself draws and hit-tests
 // with (`Module.status.buttons` and the texts of the last frame); a hand played upright; turning the
 // phone in the middle of a hand keeps it; a page laid out for a wide screen asks for the phone to be
-// turned. With BRIGHTDRAW_SCREENSHOT_DIR set, the upright table's states are saved there as
+// turned, or to be closed. With BRIGHTDRAW_SCREENSHOT_DIR set, the upright table's states are saved there as
 // web_<state>_portrait.png.
 'use strict';
 const assert = require('node:assert/strict');
@@ -229,9 +229,15 @@ test('upright, a page laid out for a wide screen asks for the phone to be turned
   assert.ok(turned.buttons.close_help, 'the help page shows');
   await page.setViewportSize(upright);
   await waitFor(page, (s) => s.design.arrangement === 'upright' && s.turnNotice);
-  // Back closes the page under the notice, and the lobby is there again.
-  await page.goBack();
+  // The notice's button closes the page under it, and the lobby is there again; so does Back.
+  await expectFingerSized(page, 'the notice');
+  await touch(page, 'turn_notice_close');
   await waitFor(page, (s) => !s.turnNotice && !s.buttons.close_help);
+  assert.equal((await status(page)).screen, 'LobbyScreen');
+  await touch(page, 'stats_button');
+  await waitFor(page, (s) => s.turnNotice);
+  await page.goBack();
+  await waitFor(page, (s) => !s.turnNotice && !s.buttons.close_stats);
   assert.equal((await status(page)).screen, 'LobbyScreen');
   assert.deepEqual(errors, []);
 });
