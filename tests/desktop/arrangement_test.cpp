@@ -1,9 +1,13 @@
 // The phone arrangements: the wide one is the layout tables' own, restored element for element;
 // held upright or sideways every element a touch can reach is a finger wide each way, upright
 // inside the upright screen; touches find the elements where the arrangement put them; and while
-// the front-end covers the game (the notice to turn the phone), its touches reach nothing.
+// the front-end covers the game (the notice to turn the phone), its touches reach nothing; and the
+// screens drawn upright and sideways show no text smaller than a phone can read.
+#include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +15,8 @@
 #include <vector>
 
 #include "cli/harness.h"
+#include "desktop/fonts.h"
+#include "frontend/frame_painter.h"
 #include "frontend/input_router.h"
 #include "frontend/overlay_dialogs.h"
 #include "frontend/placements.h"
@@ -123,6 +129,90 @@ TEST_F(ArrangementTest, APressMadeWhileTheGameIsCoveredReachesOnlyTheCover) {
   router.release(login);
   harness.wait(100);
   EXPECT_EQ(harness.game().screen(), app::Screen::Lobby);
+}
+
+// The front-end's drawing tools on SDL's offscreen driver and software renderer, as the desktop's
+// tests draw.
+struct OffscreenSdl {
+  OffscreenSdl() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    started = SDL_Init(SDL_INIT_VIDEO) == 0 && TTF_Init() == 0;
+  }
+  ~OffscreenSdl() {
+    TTF_Quit();
+    SDL_Quit();
+  }
+  bool started = false;
+};
+
+struct PhonePainter {
+  explicit PhonePainter(OverlayDialogs& overlay) : painter({&text, &canvas, &art, &renderer, &overlay}) {}
+  PhonePainter(const PhonePainter&) = delete;
+  PhonePainter& operator=(const PhonePainter&) = delete;
+  ~PhonePainter() {
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+  }
+  SDL_Window* window = SDL_CreateWindow("phone", 0, 0, 1280, 1280, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  TextRenderer text{sdl, desktop::find_font_files()};
+  Canvas canvas{sdl, text};
+  ArtCache art{sdl};
+  StageRenderer renderer{canvas, art, text, LookOptions{}};
+  FramePainter painter;
+};
+
+TEST_F(ArrangementTest, DrawnUprightOrSidewaysNoTextOfTheLobbyOrATableIsTooSmallToRead) {
+  const OffscreenSdl sdl;
+  ASSERT_TRUE(sdl.started) << SDL_GetError();
+  OverlayDialogs overlay(harness.loop());
+  PhonePainter phone(overlay);
+  // The texts of the screen, upright (a 390 x 693 CSS pixel canvas at three pixels each) and sideways.
+  const auto check = [&](const std::string& what) {
+    for (const auto& [arrangement, width, height] :
+         {std::tuple{Arrangement::Upright, 1170, 2080}, std::tuple{Arrangement::Sideways, 2080, 1170}}) {
+      arranger.arrange(stages(), arrangement);
+      overlay.set_arrangement(arrangement);
+      phone.painter.paint(harness.game(), std::nullopt, harness.loop().now(), width, height, false, arrangement);
+      const std::vector<DrawnText> texts = phone.painter.drawn_texts();
+      EXPECT_FALSE(texts.empty()) << what;
+      for (const DrawnText& t : texts) {
+        // A size is rounded to whole pixels, a third of a unit here.
+        EXPECT_GE(t.size, kLeastPhoneText - 0.5f) << what << ": \"" << t.text << "\"";
+      }
+    }
+    arranger.arrange(stages(), Arrangement::Wide);
+  };
+  harness.wait(2500);
+  check("the title");
+  harness.tap("login");
+  harness.wait(3000);
+  check("the lobby with the day's wheel");
+  harness.tap("remove_butn");
+  harness.wait(800);
+  check("the lobby");
+  harness.tap("jacks_or_better");
+  harness.wait(1500);
+  harness.tap("hint_switch");
+  harness.random().queue_cards(std::vector<int>{11, 24, 3, 18, 33, 40, 41, 45});
+  harness.tap("deal");
+  harness.wait(1500);
+  harness.tap("card_1");
+  harness.tap("card_2");
+  check("a held hand");
+  harness.tap("deal");
+  harness.wait(3000);
+  check("a win");
+  harness.tap("double_up");
+  harness.wait(1500);
+  check("the double-up");
+  harness.tap("collect");
+  harness.wait(3000);
+  harness.tap("pay_table");
+  harness.wait(800);
+  check("the pay table");
 }
 
 }  // namespace
