@@ -198,14 +198,14 @@ void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) 
 }
 
 bool Canvas::seen(const Box& box) const {
-  Box window = whole();
-  if (!clips_.empty()) {
-    const SDL_FRect& c = clips_.back();
-    window = Box{c.x + c.w / 2, c.y + c.h / 2, c.w, c.h};
-  }
-  return box.right() > window.left() && box.left() < window.right() && box.bottom() > window.top() &&
-         box.top() < window.bottom() && box.right() > 0 && box.bottom() > 0 &&
-         box.left() < static_cast<float>(area().width) && box.top() < static_cast<float>(area().height);
+  const auto overlaps = [&box](const Box& window) {
+    return box.right() > window.left() && box.left() < window.right() && box.bottom() > window.top() &&
+           box.top() < window.bottom();
+  };
+  if (!overlaps(whole())) return false;
+  if (clips_.empty()) return true;
+  const SDL_FRect& c = clips_.back();
+  return overlaps(Box{c.x + c.w / 2, c.y + c.h / 2, c.w, c.h});
 }
 
 void Canvas::push_clip(const Box& box) {
