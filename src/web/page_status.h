@@ -16,8 +16,8 @@ void report_ready();
 void report_frames(int stepped, int drawn);
 // After a frame that drew: the arrangement and its design area, the screen, the saved balance,
 // where each button of the screen is (its centre and size in design units), whether the notice to
-// turn the phone covers it (then its button is the only one), on a table the cards showing, and the sandbox dialog in front, if any,
-// with its title and buttons.
+// turn the phone covers it (then its button is the only one), on a table the cards showing, and the
+// sandbox dialog in front, if any, with its title and buttons.
 void report_game(app::ScreenController& game, const frontend::OverlayDialogs& overlay,
                  frontend::Arrangement arrangement, bool turn_notice);
 // `Module.status.texts`: every string the last frame shows, with its size and place in design units.
