@@ -1,5 +1,5 @@
-// Where the plate stands: in the lobby's top bar beside the back button, and at the free-chips
-// page's top corner across from its close button.
+// Where the plate stands: in the lobby's top bar beside the back button (on a phone as tall as the
+// bar's buttons), and at the free-chips page's top corner across from its close button.
 #include "frontend/balance_plate.h"
 
 #include <string>
@@ -15,7 +15,11 @@ void draw_balance_plate(Canvas& canvas, ArtCache& art, app::ScreenController& ga
   const bool on_page = page && page->shown();
   if (game.screen() != app::Screen::Lobby && !on_page) return;
   const std::string balance = std::to_string(game.profile().number("score").value_or(0));
-  const Box at = on_page ? Box{300, 118, 220, 60} : Box{270, 60, 220, 64};
+  Box at = on_page ? Box{300, 118, 220, 60} : Box{270, 60, 220, 64};
+  if (on_phone(canvas.arrangement())) {
+    at = on_page ? Box{300, 118, 240, 80} : Box{270, 60, 240, 80};
+    if (canvas.arrangement() == Arrangement::Upright && !on_page) at = Box{327, 62, 290, 92};
+  }
   look::display_at(canvas, art, at, "BALANCE", balance, rgb(0xffffff));
 }
 

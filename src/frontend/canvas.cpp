@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stage.h"
 #include "frontend/design_fit.h"
 
 namespace brightdraw::frontend {
@@ -13,16 +12,25 @@ namespace {
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); }
 }  // namespace
 
-void Canvas::set_output(int width, int height) {
-  const DesignFit fit = fit_design(width, height);
+void Canvas::set_output(int width, int height, Arrangement arrangement) {
+  arrangement_ = arrangement;
+  const DesignArea design = area();
+  const DesignFit fit = fit_design(width, height, design);
   viewport_ = SDL_Rect{static_cast<int>(fit.x), static_cast<int>(fit.y), fit.width, fit.height};
   width_ = fit.width;
   height_ = fit.height;
-  sx_ = static_cast<float>(fit.width) / static_cast<float>(engine::kDesignWidth);
-  sy_ = static_cast<float>(fit.height) / static_cast<float>(engine::kDesignHeight);
+  sx_ = static_cast<float>(fit.width) / static_cast<float>(design.width);
+  sy_ = static_cast<float>(fit.height) / static_cast<float>(design.height);
   // Quarter steps, so small window changes do not repaint every picture.
   art_scale_ = std::clamp(std::ceil(std::max(sx_, sy_) * 4.f) / 4.f, 1.f, 3.f);
   apply_viewport();
+}
+
+Box Canvas::whole() const {
+  const DesignArea design = area();
+  const auto w = static_cast<float>(design.width);
+  const auto h = static_cast<float>(design.height);
+  return {w / 2, h / 2, w, h};
 }
 
 void Canvas::apply_viewport() {
@@ -181,11 +189,23 @@ void Canvas::text(const std::string& s, const Box& box, const TextStyle& style) 
   if (style.align == Align::Left) left = box.left();
   if (style.align == Align::Right) left = box.right() - w;
   const Box at{left + w / 2, box.cy, w, h};
+  if (text_log_ && seen(at)) text_log_->push_back({s, static_cast<float>(px) / sy_, at});
   if (style.shadow) {
     const float off = std::max(1.5f, style.size * 0.06f);
     image(text_.texture(style.face, px, s, style.shadow_colour, &tw, &th), Box{at.cx + off, at.cy + off, w, h});
   }
   image(texture, at);
+}
+
+bool Canvas::seen(const Box& box) const {
+  const auto overlaps = [&box](const Box& window) {
+    return box.right() > window.left() && box.left() < window.right() && box.bottom() > window.top() &&
+           box.top() < window.bottom();
+  };
+  if (!overlaps(whole())) return false;
+  if (clips_.empty()) return true;
+  const SDL_FRect& c = clips_.back();
+  return overlaps(Box{c.x + c.w / 2, c.y + c.h / 2, c.w, c.h});
 }
 
 void Canvas::push_clip(const Box& box) {

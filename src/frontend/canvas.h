@@ -1,5 +1,6 @@
-// Drawing in design coordinates (1280 x 720): the design area is scaled to fit the window with its
-// shape kept and centred between bars, so every look draws as if the screen were exactly the design size.
+// Drawing in design coordinates (1280 x 720, or 720 x 1280 upright): the design area is scaled to fit
+// the window with its shape kept and centred between bars, so every look draws as if the screen were
+// exactly the design size.
 #pragma once
 
 #include <SDL.h>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/arrangement.h"
 #include "frontend/raster.h"
 #include "frontend/text.h"
 
@@ -40,12 +42,24 @@ struct TextStyle {
   Rgba shadow_colour = rgb(0x000000, 0.6f);
 };
 
+// A string as it was drawn: at `size` design units (after shrinking to fit its box), at `at`.
+struct DrawnText {
+  std::string text;
+  float size = 0;
+  Box at;
+};
+
 class Canvas {
  public:
   Canvas(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
 
-  // The window's size in pixels; sets the design area's place in it and the scale to its pixels.
-  void set_output(int width, int height);
+  // The window's size in pixels and the arrangement's design area; sets the design area's place in
+  // the window and the scale to its pixels.
+  void set_output(int width, int height, Arrangement arrangement = Arrangement::Wide);
+  [[nodiscard]] Arrangement arrangement() const { return arrangement_; }
+  [[nodiscard]] DesignArea area() const { return design_area(arrangement_); }
+  // The whole design area as a box.
+  [[nodiscard]] Box whole() const;
   // The design area's size in pixels (what a picture of the whole stage needs).
   [[nodiscard]] int output_width() const { return width_; }
   [[nodiscard]] int output_height() const { return height_; }
@@ -86,6 +100,8 @@ class Canvas {
   void image_rotated(SDL_Texture* texture, const Box& box, float degrees, float alpha = 1);
   // Draws `text` in `box`, vertically centred, shrunk to fit the box's width.
   void text(const std::string& text, const Box& box, const TextStyle& style);
+  // The strings drawn from now on are added to `log` (null: to none), for a survey of the screen.
+  void log_texts(std::vector<DrawnText>* log) { text_log_ = log; }
 
   void push_clip(const Box& box);
   void pop_clip();
@@ -93,10 +109,13 @@ class Canvas {
  private:
   void apply_clip();
   void apply_viewport();
+  // Some of `box` shows: inside the clip and the design area.
+  [[nodiscard]] bool seen(const Box& box) const;
   void note(const SDL_FRect& r);
   SDL_Renderer* renderer_;
   TextRenderer& text_;
   SDL_Rect viewport_{0, 0, 1, 1};
+  Arrangement arrangement_ = Arrangement::Wide;
   int width_ = 1;
   int height_ = 1;
   float sx_ = 1;
@@ -105,6 +124,7 @@ class Canvas {
   std::vector<SDL_FRect> clips_;
   bool recording_ = false;
   Reach reach_;
+  std::vector<DrawnText>* text_log_ = nullptr;
 };
 
 }  // namespace brightdraw::frontend

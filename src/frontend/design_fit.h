@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/stage.h"
+#include "frontend/arrangement.h"
 
 namespace brightdraw::frontend {
 
@@ -17,13 +17,13 @@ struct DesignFit {
   int height = 1;
 };
 
-inline DesignFit fit_design(int window_width, int window_height) {
+inline DesignFit fit_design(int window_width, int window_height, DesignArea area = kWideArea) {
   const double w = std::max(window_width, 1);
   const double h = std::max(window_height, 1);
   DesignFit fit;
-  fit.scale = std::min(w / engine::kDesignWidth, h / engine::kDesignHeight);
-  fit.width = std::max(1, static_cast<int>(std::lround(engine::kDesignWidth * fit.scale)));
-  fit.height = std::max(1, static_cast<int>(std::lround(engine::kDesignHeight * fit.scale)));
+  fit.scale = std::min(w / area.width, h / area.height);
+  fit.width = std::max(1, static_cast<int>(std::lround(area.width * fit.scale)));
+  fit.height = std::max(1, static_cast<int>(std::lround(area.height * fit.scale)));
   fit.x = std::floor((w - fit.width) / 2);
   fit.y = std::floor((h - fit.height) / 2);
   return fit;

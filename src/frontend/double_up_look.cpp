@@ -1,5 +1,6 @@
 // The double-up panel: the stake, the card to call with its shuffle, the big and small buttons,
 // the right-call celebration and the coins after Collect.
+#include <algorithm>
 #include <cmath>
 
 #include "frontend/card_art.h"
@@ -11,21 +12,37 @@ namespace brightdraw::frontend {
 
 namespace {
 
+// Where the panel prints what each call covers, as fractions of the panel: under each button, and
+// the seven's rule clear of Collect.
+struct CallHints {
+  Box small, big, seven;
+};
+constexpr CallHints kWideHints{{0.2f, 0.6f, 0.26f, 0.06f}, {0.8f, 0.6f, 0.26f, 0.06f}, {0.16f, 0.93f, 0.28f, 0.06f}};
+constexpr CallHints kUprightHints{
+    {0.257f, 0.795f, 0.38f, 0.04f}, {0.743f, 0.795f, 0.38f, 0.04f}, {0.5f, 0.848f, 0.6f, 0.04f}};
+
 void double_up_panel(LookContext& c) {
   look::panel(c, "");
-  const TextStyle title = text_style::heading(30);
-  // Beside the stake, clear of it: the left and right of the panel's top.
-  c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
-  c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
-  // What each call covers, under its button; the seven in the corner clear of Collect.
-  const TextStyle hint = text_style::caption(22, rgb(0xffffff, 0.85f));
-  c.canvas.text("ACE TO SEVEN", c.box.part(0.2f, 0.6f, 0.26f, 0.06f), hint);
-  c.canvas.text("SEVEN TO KING", c.box.part(0.8f, 0.6f, 0.26f, 0.06f), hint);
-  c.canvas.text("A SEVEN WINS BOTH", c.box.part(0.16f, 0.93f, 0.28f, 0.06f), hint);
+  const bool upright = c.canvas.arrangement() == Arrangement::Upright;
+  if (upright) {
+    // Above the stake, across the narrow panel.
+    c.canvas.text("DOUBLE OR NOTHING", Box{c.box.cx, c.box.top() + 60, c.box.w - 60, 50}, text_style::heading(40));
+  } else {
+    const TextStyle title = text_style::heading(30);
+    // Beside the stake, clear of it: the left and right of the panel's top.
+    c.canvas.text("DOUBLE", Box{c.box.left() + 130, c.box.top() + 50, 200, 40}, title);
+    c.canvas.text("OR NOTHING", Box{c.box.right() - 130, c.box.top() + 50, 200, 40}, title);
+  }
+  const CallHints& at = upright ? kUprightHints : kWideHints;
+  const TextStyle hint = text_style::caption(upright ? 24 : 22, rgb(0xffffff, 0.85f));
+  const auto part = [&c](const Box& f) { return c.box.part(f.cx, f.cy, f.w, f.h); };
+  c.canvas.text("ACE TO SEVEN", part(at.small), hint);
+  c.canvas.text("SEVEN TO KING", part(at.big), hint);
+  c.canvas.text("A SEVEN WINS BOTH", part(at.seven), hint);
 }
 
 void stake(LookContext& c) {
-  const TextStyle caption = text_style::caption(18, rgb(0xffd75e));
+  const TextStyle caption = text_style::caption(std::max(18.f, least_text(c.canvas.arrangement())), rgb(0xffd75e));
   look::draw_art(c, "display", [&](Raster& r) {
     const float s = c.canvas.art_scale();
     paint_panel(r, rgb(0x05070c, 0.92f), rgb(0x10161f, 0.92f), 12 * s, 3 * s);

@@ -5,12 +5,13 @@ namespace brightdraw::frontend {
 void InputRouter::press(engine::Point at) {
   down_at_ = at;
   overlay_owns_press_ = overlay_.press(at);
-  if (!overlay_owns_press_) game_.input().press(game_.current_stage(), at);
+  press_covered_ = !overlay_owns_press_ && covered_ && covered_();
+  if (!overlay_owns_press_ && !press_covered_) game_.input().press(game_.current_stage(), at);
 }
 
 void InputRouter::move(engine::Point at) {
   down_at_ = at;
-  if (!overlay_owns_press_) game_.input().move(game_.current_stage(), at);
+  if (!overlay_owns_press_ && !press_covered_) game_.input().move(game_.current_stage(), at);
 }
 
 void InputRouter::release(engine::Point at) {
@@ -18,6 +19,11 @@ void InputRouter::release(engine::Point at) {
   if (overlay_owns_press_) {
     overlay_owns_press_ = false;
     overlay_.release(at);
+    return;
+  }
+  if (press_covered_) {
+    press_covered_ = false;
+    if (cover_tapped_) cover_tapped_(at);
     return;
   }
   // A dialog that opened during the press takes the release, and the game forgets the press.

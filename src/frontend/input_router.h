@@ -1,8 +1,10 @@
 // The front-ends' way into the game's input: one pointer, given to the sandbox's dialogs while one
-// shows and else to the game, and the app's activity told to the game once per change (a minimise
-// brings both "focus lost" and "minimised", a hidden tab both "hidden" and "blur").
+// shows and else to the game (unless the front-end covers the game), and the app's activity told to
+// the game once per change (a minimise brings both "focus lost" and "minimised", a hidden tab both
+// "hidden" and "blur").
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/stage.h"
@@ -20,6 +22,13 @@ class InputRouter {
   void release(engine::Point at);
   void deactivate();
   void activate();
+  // While `covered()` holds as a press begins, the front-end covers the game with something of its
+  // own: the press reaches the sandbox's dialogs, or else only the cover, whose `tapped` gets the
+  // point of its release.
+  void set_cover(std::function<bool()> covered, std::function<void(engine::Point)> tapped) {
+    covered_ = std::move(covered);
+    cover_tapped_ = std::move(tapped);
+  }
 
   [[nodiscard]] bool active() const { return active_; }
   // Where the pointer is held down, if it is (the renderer shows the pressed button).
@@ -30,6 +39,9 @@ class InputRouter {
   OverlayDialogs& overlay_;
   bool active_ = true;
   bool overlay_owns_press_ = false;
+  bool press_covered_ = false;  // the press began on the cover and reaches nothing
+  std::function<bool()> covered_;
+  std::function<void(engine::Point)> cover_tapped_;
   std::optional<engine::Point> down_at_;
 };
 

@@ -126,7 +126,13 @@ void free_chips_panel(LookContext& c) {
   const TextStyle title = text_style::heading(c.box.h * 0.14f);
   c.canvas.text(c.element.text, c.box.part(0.5f, 0.15f, 0.86f, 0.2f), title);
   const TextStyle line = text_style::caption(c.box.h * 0.075f, rgb(0xffffff, 0.9f));
-  c.canvas.text("THE CLOCK HAS RUN DOWN - YOUR CHIPS ARE READY!", c.box.part(0.5f, 0.29f, 0.86f, 0.1f), line);
+  if (on_phone(c.canvas.arrangement())) {
+    // In two lines, each readable on the small screen.
+    c.canvas.text("THE CLOCK HAS RUN DOWN -", c.box.part(0.5f, 0.3f, 0.86f, 0.08f), line);
+    c.canvas.text("YOUR CHIPS ARE READY!", c.box.part(0.5f, 0.38f, 0.86f, 0.08f), line);
+  } else {
+    c.canvas.text("THE CLOCK HAS RUN DOWN - YOUR CHIPS ARE READY!", c.box.part(0.5f, 0.29f, 0.86f, 0.1f), line);
+  }
   chip_stacks(c, c.box.part(0.5f, 0.53f, 0.5f, 0.3f));
 }
 

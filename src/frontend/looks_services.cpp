@@ -1,5 +1,6 @@
 // Looks of the online services on the tables: the leaderboard button with its trophy, the pointing
 // hand that invites a first look at the leaderboard, and the rating panel with its five stars.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -48,7 +49,9 @@ void leaderboard_button(LookContext& c) {
   const float icon = c.box.h * 0.56f;
   c.canvas.image(look::art_sized(c, "icon:trophy", 48, 48, paint_trophy),
                  Box{c.box.cx, c.box.top() + c.box.h * 0.4f, icon, icon}, live ? 1.f : 0.6f);
-  const TextStyle label = text_style::raised_caption(c.box.h * 0.2f, rgb(0xffffff, live ? 1.f : 0.7f));
+  // On a phone the word takes more of the button, to stay readable.
+  const float size = std::max(c.box.h * 0.2f, least_text(c.canvas.arrangement()));
+  const TextStyle label = text_style::raised_caption(size, rgb(0xffffff, live ? 1.f : 0.7f));
   c.canvas.text("LEADERS", c.box.part(0.5f, 0.8f, 0.8f, 0.22f), label);
 }
 

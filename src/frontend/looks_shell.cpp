@@ -1,4 +1,5 @@
 // Looks of the splash, the title, the lobby with its three machines, and the exit dialog.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -75,40 +76,82 @@ void backdrop(LookContext& c, const char* key, Rgba centre, Rgba edge, float det
       c.box);
 }
 
+// Where the splash and the title put their pictures and words, wide and upright.
+struct OpeningPlaces {
+  Box rays;
+  Vec2 fan;
+  float fan_card;
+  Box logo;
+  Box line;    // the splash's line under its logo
+  Vec2 chips;  // the title's left stack of chips (the right one mirrors it)
+};
+constexpr OpeningPlaces kWideSplash{{640, 300, 1100, 900}, {640, 250},          230,
+                                    {640, 560, 1000, 110}, {640, 680, 600, 30}, {}};
+constexpr OpeningPlaces kUprightSplash{{360, 560, 700, 1000}, {360, 520},           230,
+                                       {360, 820, 680, 110},  {360, 1180, 600, 36}, {}};
+constexpr OpeningPlaces kWideTitle{{640, 300, 1100, 900}, {640, 335}, 200, {640, 110, 1100, 120}, {}, {170, 430}};
+constexpr OpeningPlaces kUprightTitle{{360, 520, 700, 1000}, {360, 600}, 220, {360, 250, 680, 120}, {}, {110, 860}};
+
+bool upright(const LookContext& c) { return c.canvas.arrangement() == Arrangement::Upright; }
+
 void splash(LookContext& c) {
+  const OpeningPlaces& at = upright(c) ? kUprightSplash : kWideSplash;
   backdrop(c, "felt:splash", rgb(0x7a0f1c), rgb(0x12020a), 0.5f);
-  c.canvas.rays(Box{640, 300, 1100, 900}, 18, 0, rgb(0xffd75e, 0.3f), false);
-  fan(c, {1, 13, 12, 11, 10}, {640, 250}, 230, 15);
-  logo(c, Box{640, 560, 1000, 110}, 96);
-  const TextStyle style = text_style::plain(20, rgb(0xffffff, 0.7f));
-  c.canvas.text("shuffling the deck...", Box{640, 680, 600, 30}, style);
+  c.canvas.rays(at.rays, 18, 0, rgb(0xffd75e, 0.3f), false);
+  fan(c, {1, 13, 12, 11, 10}, at.fan, at.fan_card, 15);
+  logo(c, at.logo, 96);
+  const TextStyle style = text_style::plain(std::max(20.f, least_text(c.canvas.arrangement())), rgb(0xffffff, 0.7f));
+  c.canvas.text("shuffling the deck...", at.line, style);
 }
 
 void title(LookContext& c) {
+  const OpeningPlaces& at = upright(c) ? kUprightTitle : kWideTitle;
   backdrop(c, "felt:title", rgb(0x1f8a4c), rgb(0x03200f), 0.5f);
   // The art is 1280 x 600 from the top; the rest of the screen gets the same felt behind it.
-  c.canvas.rays(Box{640, 300, 1100, 900}, 24, 4, rgb(0xfff2b0, 0.22f), false);
-  logo(c, Box{640, 110, 1100, 120}, 110);
-  fan(c, {40, 52, 51, 50, 49}, {640, 335}, 200, 15);
+  c.canvas.rays(at.rays, 24, 4, rgb(0xfff2b0, 0.22f), false);
+  logo(c, at.logo, 110);
+  fan(c, {40, 52, 51, 50, 49}, at.fan, at.fan_card, 15);
   const float chip = 90;
+  const float right = c.box.right() - (at.chips.x - c.box.left());
   const Rgba bodies[3] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x111111)};
   for (int i = 0; i < 3; ++i) {
     const Rgba body = bodies[i];
     SDL_Texture* t = look::art_sized(c, "chip:" + std::to_string(i), chip, chip,
                                      [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); });
-    c.canvas.image(t, Box{170.f + static_cast<float>(i) * 40, 430.f - static_cast<float>(i) * 14, chip, chip});
-    c.canvas.image(t, Box{1110.f - static_cast<float>(i) * 40, 430.f - static_cast<float>(i) * 14, chip, chip});
+    c.canvas.image(t,
+                   Box{at.chips.x + static_cast<float>(i) * 40, at.chips.y - static_cast<float>(i) * 14, chip, chip});
+    c.canvas.image(t, Box{right - static_cast<float>(i) * 40, at.chips.y - static_cast<float>(i) * 14, chip, chip});
   }
 }
 
 void lobby(LookContext& c) {
   backdrop(c, "felt:lobby", rgb(0x5c1026), rgb(0x0c0208));
+  const TextStyle style = text_style::heading(30);
+  if (upright(c)) {
+    // The top bar holds the buttons alone; the sparkle stands below it.
+    c.canvas.fill(Box{360, 62, 720, 124}, rgb(0x000000, 0.35f));
+    c.canvas.fill(Box{360, 125, 720, 3}, rgb(0xd9a93a));
+    c.canvas.text("CHOOSE YOUR MACHINE", Box{360, 258, 700, 40}, style);
+    return;
+  }
   c.canvas.fill(Box{640, 60, 1280, 120}, rgb(0x000000, 0.35f));
   c.canvas.fill(Box{640, 121, 1280, 3}, rgb(0xd9a93a));
-  const TextStyle style = text_style::heading(30);
   // In the gap between the top bar's sparkle and the machines' tops (y 180).
   c.canvas.text("CHOOSE YOUR MACHINE", Box{640, 156, 700, 36}, style);
 }
+
+// Where a cabinet puts its name, fan, lines and PLAY: one above another on a tall cabinet, the fan
+// beside the words on a wide one.
+struct CabinetPlaces {
+  float name_x, name_y, name_w, name_h;
+  float fan_x, fan_y, fan_card;  // fractions of the cabinet (the card's of its height)
+  float lines_x, line_y, second_y, lines_w, lines_h;
+  float play_x, play_y, play_w, play_h;
+};
+constexpr CabinetPlaces kTallCabinet{0.5f, 0.12f, 0.86f, 0.14f, 0.5f, 0.33f, 0.3f, 0.5f,
+                                     0.7f, 0.78f, 0.86f, 0.1f,  0.5f, 0.9f,  0.6f, 0.13f};
+constexpr CabinetPlaces kWideCabinet{0.64f, 0.17f, 0.66f, 0.2f,  0.19f, 0.22f, 0.62f, 0.64f,
+                                     0.41f, 0.56f, 0.66f, 0.13f, 0.64f, 0.8f,  0.4f,  0.24f};
 
 void machine(LookContext& c, const MachineLook& m) {
   const bool live = look::armed(c.element);
@@ -116,16 +159,17 @@ void machine(LookContext& c, const MachineLook& m) {
   Box box = c.box;
   if (c.pressed && live) box = box.inset(4);
   const ButtonColours col = m.colours;
+  const CabinetPlaces& at = c.element.width > c.element.height ? kWideCabinet : kTallCabinet;
   c.canvas.image(look::art(c, std::string("cabinet:") + m.element,
                            [&](Raster& r) { paint_panel(r, col.top, col.bottom, 28 * s, 9 * s); }),
                  box, live ? 1.f : 0.6f);
   const TextStyle name = text_style::heading(34, rgb(0xffe58a));
-  c.canvas.text(m.title, box.part(0.5f, 0.12f, 0.86f, 0.14f), name);
-  fan(c, m.fan, {box.cx, box.top() + box.h * 0.33f}, box.h * 0.3f, 10, m.variant);
-  const TextStyle line = text_style::raised_caption(22);
-  c.canvas.text(m.line, box.part(0.5f, 0.7f, 0.86f, 0.1f), line);
-  c.canvas.text("TOP PRIZE 4000", box.part(0.5f, 0.78f, 0.86f, 0.1f), line);
-  const Box play = box.part(0.5f, 0.9f, 0.6f, 0.13f);
+  c.canvas.text(m.title, box.part(at.name_x, at.name_y, at.name_w, at.name_h), name);
+  fan(c, m.fan, {box.left() + box.w * at.fan_x, box.top() + box.h * at.fan_y}, box.h * at.fan_card, 10, m.variant);
+  const TextStyle line = text_style::raised_caption(std::max(22.f, least_text(c.canvas.arrangement()) + 2));
+  c.canvas.text(m.line, box.part(at.lines_x, at.line_y, at.lines_w, at.lines_h), line);
+  c.canvas.text("TOP PRIZE 4000", box.part(at.lines_x, at.second_y, at.lines_w, at.lines_h), line);
+  const Box play = box.part(at.play_x, at.play_y, at.play_w, at.play_h);
   c.canvas.image(look::art_sized(c, "button:play", 200, 52, [](Raster& r) { paint_button(r, colours::kGold); }), play);
   const TextStyle label = text_style::plain(28, rgb(0x4a2a00));
   c.canvas.text("PLAY", play, label);
@@ -161,7 +205,7 @@ void add_shell_looks(LookBook& book) {
   book.add(app::shell::kTitleArt, [](LookContext& c) {
     // The title art covers the top; the felt goes on under the sign-in button too.
     LookContext full = c;
-    full.box = Box{640, 360, 1280, 720};
+    full.box = c.canvas.whole();
     title(full);
   });
   book.add(app::shell::kLogin, [](LookContext& c) { look::button(c, colours::kGold, "SIGN IN & PLAY"); });

@@ -33,23 +33,39 @@ const TableLook kTables[] = {
     {"bg_image_2", "DEUCES WILD", rgb(0x1f5fb0), rgb(0x051a3d)},
 };
 
+// Where the table's background puts its bars and its printing, and where the felt's prompts stand.
+struct FeltPlaces {
+  Box top_bar, top_edge, rail, rail_edge;
+  Box title;       // the machine's name printed on the felt below the cards
+  Box prompt;      // the deal button's tag over it
+  Box win_banner;  // the you-win banner over the message line, above the cards
+};
+constexpr FeltPlaces kWideFelt{{640, 50, 1280, 100}, {640, 101, 1280, 2}, {640, 640, 1280, 180}, {640, 551, 1280, 3},
+                               {640, 474, 900, 36},  {640, 474, 760, 40}, {640, 128, 1000, 56}};
+// Upright: a top bar of two rows, the rail from under the level bar and the settings to the bottom.
+constexpr FeltPlaces kUprightFelt{{360, 102, 720, 204}, {360, 205, 720, 2},  {360, 1006, 720, 548}, {360, 731, 720, 3},
+                                  {360, 530, 700, 36},  {360, 530, 700, 44}, {360, 240, 704, 64}};
+const FeltPlaces& felt_places(const LookContext& c) {
+  return c.canvas.arrangement() == Arrangement::Upright ? kUprightFelt : kWideFelt;
+}
+
 void background(LookContext& c, const TableLook& t) {
+  const FeltPlaces& at = felt_places(c);
   c.canvas.image(
       look::art(c, std::string("felt:") + t.background, [&](Raster& r) { paint_felt(r, t.felt_centre, t.felt_edge); }),
       c.box);
   // The top bar and the player's rail at the bottom.
-  c.canvas.fill(Box{640, 50, 1280, 100}, rgb(0x000000, 0.35f));
-  c.canvas.fill(Box{640, 101, 1280, 2}, rgb(0xd9a93a, 0.9f));
-  c.canvas.image(look::art_sized(c, "rail", 1280, 180,
+  c.canvas.fill(at.top_bar, rgb(0x000000, 0.35f));
+  c.canvas.fill(at.top_edge, rgb(0xd9a93a, 0.9f));
+  c.canvas.image(look::art_sized(c, "rail", at.rail.w, at.rail.h,
                                  [](Raster& r) {
                                    const float h = static_cast<float>(r.height());
                                    r.fill([](Vec2) { return -1.f; }, vertical(rgb(0x3a1f0e), rgb(0x120803), 0, h));
                                  }),
-                 Box{640, 640, 1280, 180});
-  c.canvas.fill(Box{640, 551, 1280, 3}, rgb(0xe8b94a));
-  // The machine's name printed on the felt below the cards.
+                 at.rail);
+  c.canvas.fill(at.rail_edge, rgb(0xe8b94a));
   const TextStyle title = text_style::heading(30, rgb(0xffd75e, 0.8f));
-  c.canvas.text(std::string(t.title) + "  \u2022  TOP PRIZE 4000", Box{640, 474, 900, 36}, title);
+  c.canvas.text(std::string(t.title) + "  \u2022  TOP PRIZE 4000", at.title, title);
 }
 
 // A double-up lost after a win leaves the you-win panel up with an amount of "0": that is a loss
@@ -108,8 +124,9 @@ void little_star(LookContext& c) {
 
 // The you-win panel stands as a banner over the message line, above the cards, so the final hand
 // stays readable while it shows. Its texts sit side by side in it.
-constexpr Box kWinBanner{640, 128, 1000, 56};
-Box banner_slot(float fx, float fw) { return kWinBanner.part(fx, 0.5f, fw, 0.86f); }
+Box banner_slot(const LookContext& c, float fx, float fw) {
+  return felt_places(c).win_banner.part(fx, 0.5f, fw, 0.86f);
+}
 
 void you_win(LookContext& c) {
   // Pictures 1 to 6 open the banner; at 6 it stands with its texts. Each step of the opening has
@@ -117,9 +134,10 @@ void you_win(LookContext& c) {
   const bool lost = win_taken_back(c);
   const float k = static_cast<float>(std::clamp(c.element.frame(), 1, 6));
   const float open = 0.55f + 0.09f * (k - 1);
-  const float w = std::round(kWinBanner.w * open);
-  const float h = std::round(kWinBanner.h * open);
-  const Box b{kWinBanner.cx, kWinBanner.cy, w, h};
+  const Box& banner = felt_places(c).win_banner;
+  const float w = std::round(banner.w * open);
+  const float h = std::round(banner.h * open);
+  const Box b{banner.cx, banner.cy, w, h};
   // The glow belongs to the opening; the banner then stands without it.
   if (k < 6 && !lost) {
     const float gw = std::round(w * 1.2f);
@@ -141,17 +159,17 @@ void you_win(LookContext& c) {
 void winner(LookContext& c) {
   const bool lost = win_taken_back(c);
   const TextStyle style = text_style::heading(40, lost ? rgb(0xc9d0d8) : rgb(0xffd75e));
-  c.canvas.text(lost ? "NO WIN" : "YOU WIN!", banner_slot(0.17f, 0.3f), style);
+  c.canvas.text(lost ? "NO WIN" : "YOU WIN!", banner_slot(c, 0.17f, 0.3f), style);
 }
 
 void winner_kind(LookContext& c) {
   const TextStyle style = text_style::label(30, win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffffff));
-  c.canvas.text(c.element.text, banner_slot(0.56f, 0.44f), style);
+  c.canvas.text(c.element.text, banner_slot(c, 0.56f, 0.44f), style);
 }
 
 void win_amount(LookContext& c) {
   const TextStyle style = text_style::label(38, win_taken_back(c) ? rgb(0x9aa3ad) : rgb(0xffe27d));
-  c.canvas.text(c.element.text, banner_slot(0.89f, 0.18f), style);
+  c.canvas.text(c.element.text, banner_slot(c, 0.89f, 0.18f), style);
 }
 
 void level_bar(LookContext& c) {
@@ -286,7 +304,7 @@ void dark_tag(LookContext& c, const std::string& key, const Box& tag, float alph
 
 void deal_again(LookContext& c) {
   // In the rail between its gold edge and the deal button, not across the edge.
-  const Box tag{c.box.cx, 569, c.box.w * 0.9f, 30};
+  const Box tag{c.box.cx, c.box.cy + 9, c.box.w * 0.9f, 30};
   dark_tag(c, "prompt", tag, 0.6f);
   const TextStyle style = text_style::plain(tag.h * 0.7f, rgb(0xffe27d));
   c.canvas.text("DEAL AGAIN", tag, style);
@@ -381,7 +399,7 @@ class DealButton {
  private:
   static void tag(LookContext& c, const std::string& text, Rgba colour) {
     // Opaque: it lies over the machine's name on the felt, which would read through a glaze.
-    const Box tag{640, 474, 760, 40};
+    const Box tag = felt_places(c).prompt;
     dark_tag(c, "prompt:hold", tag, 1.0f);
     const TextStyle style = text_style::plain(22, colour);
     c.canvas.text(text, tag.inset(6), style);

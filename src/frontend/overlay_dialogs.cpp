@@ -53,10 +53,20 @@ void OverlayDialogs::choose(int button) {
 }
 
 namespace {
-// Buttons stand in rows of up to four (an invite dialog has one per friend).
-constexpr size_t kButtonsPerRow = 4;
-constexpr float kButtonRowHeight = 84;
-size_t button_rows(size_t buttons) { return std::max<size_t>(1, (buttons + kButtonsPerRow - 1) / kButtonsPerRow); }
+// Buttons stand in rows (an invite dialog has one per friend): of up to four, or on a phone of two,
+// taller and wider, so that each is a finger's size and its label readable.
+struct ButtonSize {
+  float row;     // a row of buttons' height
+  float height;  // a button's
+  size_t per_row;
+  float widest;
+};
+constexpr ButtonSize button_size(Arrangement a) {
+  return on_phone(a) ? ButtonSize{100, 88, 2, 320} : ButtonSize{84, 66, 4, 220};
+}
+size_t button_rows(size_t buttons, const ButtonSize& size) {
+  return std::max<size_t>(1, (buttons + size.per_row - 1) / size.per_row);
+}
 
 bool mentions(const std::string& text, const std::string& word) {
   std::string lower = text;
@@ -76,30 +86,42 @@ constexpr float kAdvertButtonWidth = 170;
 
 bool OverlayDialogs::showing_advert() const { return !queue_.empty() && is_advert(queue_.front().dialog); }
 
+Box OverlayDialogs::screen_box() const {
+  const DesignArea area = design_area(arrangement_);
+  const auto w = static_cast<float>(area.width);
+  const auto h = static_cast<float>(area.height);
+  return {w / 2, h / 2, w, h};
+}
+
 Box OverlayDialogs::panel_box() const {
-  if (showing_advert()) return {640, 360, 1280, 720};
+  const Box screen = screen_box();
+  if (showing_advert()) return screen;
   const size_t lines = queue_.empty() ? 0 : queue_.front().dialog.lines.size();
-  const size_t rows = queue_.empty() ? 1 : button_rows(queue_.front().dialog.buttons.size());
+  const size_t rows = queue_.empty() ? 1 : button_rows(queue_.front().dialog.buttons.size(), button_size(arrangement_));
   const float h =
-      std::clamp(150.f + static_cast<float>(lines) * 36.f + static_cast<float>(rows) * kButtonRowHeight, 260.f, 700.f);
-  return {640, 360, 760, h};
+      std::clamp(150.f + static_cast<float>(lines) * 36.f + static_cast<float>(rows) * button_size(arrangement_).row,
+                 260.f, 700.f);
+  return {screen.cx, screen.cy, std::min(760.f, screen.w - 30), h};
 }
 
 Box OverlayDialogs::button_box(size_t i) const {
   const size_t n = queue_.empty() ? 1 : std::max<size_t>(1, queue_.front().dialog.buttons.size());
+  const ButtonSize size = button_size(arrangement_);
   if (showing_advert()) {
-    const float right = 1280 - 30 - static_cast<float>(n - 1 - std::min(i, n - 1)) * (kAdvertButtonWidth + 16);
-    return {right - kAdvertButtonWidth / 2, 56, kAdvertButtonWidth, 60};
+    const float right =
+        screen_box().w - 30 - static_cast<float>(n - 1 - std::min(i, n - 1)) * (kAdvertButtonWidth + 16);
+    const float tall = on_phone(arrangement_) ? 88 : 60;
+    return {right - kAdvertButtonWidth / 2, 26 + tall / 2, kAdvertButtonWidth, tall};
   }
-  const size_t rows = button_rows(n);
-  const size_t row = i / kButtonsPerRow;
-  const size_t in_row = row + 1 < rows ? kButtonsPerRow : n - row * kButtonsPerRow;
+  const size_t rows = button_rows(n, size);
+  const size_t row = i / size.per_row;
+  const size_t in_row = row + 1 < rows ? size.per_row : n - row * size.per_row;
   const Box panel = panel_box();
-  const float w = std::min(220.f, (panel.w - 60) / static_cast<float>(in_row) - 20);
+  const float w = std::min(size.widest, (panel.w - 60) / static_cast<float>(in_row) - 20);
   const float span = static_cast<float>(in_row) * w + static_cast<float>(in_row - 1) * 20;
   const float left = panel.cx - span / 2 + w / 2;
-  const float y = panel.bottom() - 52 - static_cast<float>(rows - 1 - row) * kButtonRowHeight;
-  return {left + static_cast<float>(i % kButtonsPerRow) * (w + 20), y, w, 66};
+  const float y = panel.bottom() - 19 - size.height / 2 - static_cast<float>(rows - 1 - row) * size.row;
+  return {left + static_cast<float>(i % size.per_row) * (w + 20), y, w, size.height};
 }
 
 namespace {
@@ -132,7 +154,7 @@ void OverlayDialogs::draw(Canvas& canvas, ArtCache& art) {
   if (showing_advert()) return draw_advert(canvas, art);
   const sandbox::OverlayDialog& d = queue_.front().dialog;
   const bool video = is_video(d);
-  canvas.fill(Box{640, 360, 1280, 720}, rgb(0x000000, video ? 0.8f : 0.6f));
+  canvas.fill(screen_box(), rgb(0x000000, video ? 0.8f : 0.6f));
   const Box panel = panel_box();
   const float s = canvas.art_scale();
   auto sized = [&](const std::string& key, const Box& b, const ArtCache::Painter& paint) {
@@ -195,33 +217,36 @@ void OverlayDialogs::draw_buttons(Canvas& canvas, ArtCache& art, const ButtonCol
 void OverlayDialogs::draw_advert(Canvas& canvas, ArtCache& art) {
   // The house advert fills the window like a real interstitial: a poster of the game itself.
   const sandbox::OverlayDialog& d = queue_.front().dialog;
-  const Box screen{640, 360, 1280, 720};
+  const Box screen = screen_box();
+  // The poster's middle: the screen's, or a little above it when upright.
+  const float middle = screen.h > screen.w ? screen.cy - 60 : screen.cy;
+  const float wide = std::min(1100.f, screen.w - 40);
   const float s = canvas.art_scale();
-  canvas.image(art.get("overlay:advert", static_cast<int>(640 * s), static_cast<int>(360 * s),
+  canvas.image(art.get("overlay:advert", static_cast<int>(screen.w / 2 * s), static_cast<int>(screen.h / 2 * s),
                        [](Raster& r) { paint_felt(r, rgb(0x8c1a6a), rgb(0x14031f)); }),
                screen);
-  canvas.rays(Box{640, 330, 1500, 1100}, 22, static_cast<float>(loop_.now() % 36000) * 0.01f, rgb(0xffd75e, 0.18f),
-              false);
+  canvas.rays(Box{screen.cx, middle - 30, screen.w + 220, screen.h + 380}, 22,
+              static_cast<float>(loop_.now() % 36000) * 0.01f, rgb(0xffd75e, 0.18f), false);
   const Rgba bodies[4] = {rgb(0xc8102e), rgb(0x1d4fd1), rgb(0x111111), rgb(0x1b9e3a)};
   for (int i = 0; i < 4; ++i) {
     const Rgba body = bodies[i];
     SDL_Texture* chip = art.get("overlay:chip:" + std::to_string(i), static_cast<int>(110 * s),
                                 static_cast<int>(110 * s), [&](Raster& r) { paint_chip(r, body, rgb(0xffffff)); });
-    const float x = i < 2 ? 150.f + static_cast<float>(i) * 70 : 1130.f - static_cast<float>(i - 2) * 70;
-    canvas.image(chip, Box{x, 560.f - static_cast<float>(i % 2) * 50, 110, 110});
+    const float x = i < 2 ? 150.f + static_cast<float>(i) * 70 : screen.w - 150 - static_cast<float>(i - 2) * 70;
+    canvas.image(chip, Box{x, middle + 200 - static_cast<float>(i % 2) * 50, 110, 110});
   }
   // The tag that says what this is, as adverts must.
   canvas.fill(Box{110, 56, 170, 40}, rgb(0x000000, 0.5f));
   const TextStyle tag = text_style::caption(22, rgb(0xffffff, 0.85f));
   canvas.text(d.lines.empty() ? "ADVERT" : d.lines.front(), Box{110, 56, 160, 36}, tag);
   TextStyle logo = text_style::engraved(120, rgb(0x3a2204));
-  canvas.text(d.title, Box{646, 216, 1100, 140}, logo);
+  canvas.text(d.title, Box{screen.cx + 6, middle - 144, wide, 140}, logo);
   logo.colour = rgb(0xffd75e);
-  canvas.text(d.title, Box{640, 210, 1100, 140}, logo);
+  canvas.text(d.title, Box{screen.cx, middle - 150, wide, 140}, logo);
   TextStyle line = text_style::label(40);
-  float y = 360;
+  float y = middle;
   for (size_t i = 1; i < d.lines.size(); ++i) {
-    canvas.text(d.lines[i], Box{640, y, 1000, 56}, line);
+    canvas.text(d.lines[i], Box{screen.cx, y, std::min(1000.f, screen.w - 40), 56}, line);
     y += 70;
     line.colour = rgb(0xffe27d);
   }

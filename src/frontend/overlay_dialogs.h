@@ -18,6 +18,9 @@ class OverlayDialogs final : public sandbox::Overlay {
   explicit OverlayDialogs(engine::EventLoop& loop) : loop_(loop) {}
 
   void show(sandbox::OverlayDialog dialog) override;
+  // The arrangement the dialogs are laid out for: centred in its design area, with finger-sized
+  // buttons on a phone.
+  void set_arrangement(Arrangement arrangement) { arrangement_ = arrangement; }
 
   [[nodiscard]] bool showing() const { return !queue_.empty(); }
   [[nodiscard]] const sandbox::OverlayDialog* current() const {
@@ -38,6 +41,8 @@ class OverlayDialogs final : public sandbox::Overlay {
   // Where button `i` of the current dialog is drawn (for hit-testing and tests).
   [[nodiscard]] Box button_box(size_t i) const;
   [[nodiscard]] Box panel_box() const;
+  // The whole design area.
+  [[nodiscard]] Box screen_box() const;
   // The current dialog stands for a full-screen advert (drawn over the whole window).
   [[nodiscard]] bool showing_advert() const;
 
@@ -52,6 +57,7 @@ class OverlayDialogs final : public sandbox::Overlay {
   void draw_buttons(Canvas& canvas, ArtCache& art, const ButtonColours& main, const ButtonColours& other);
 
   engine::EventLoop& loop_;
+  Arrangement arrangement_ = Arrangement::Wide;
   std::deque<Shown> queue_;
   std::optional<size_t> pressed_;
 };

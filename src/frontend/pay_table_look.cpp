@@ -1,5 +1,6 @@
 // The pay-table panel: each machine's rows with their names and the payouts for bets 1 to 5, the
 // column mark of the current bet and the blinking row mark of the last win.
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -35,8 +36,28 @@ float column_x(const StageView& stage, int bet) {
   return 460.f + 120.f * static_cast<float>(bet - 1);
 }
 
+// The panel's printing, in its own coordinates: the title, the heads over the bet columns, the
+// names' column and the stripes behind every other row (whose centres are the row marks').
+struct PayPrinting {
+  float title_x, title_y, title_w;
+  float heads_y;
+  float names_x, names_w;
+  float stripe_x, stripe_w;
+  float rows_span;  // the height the rows share
+};
+constexpr PayPrinting kWidePrinting{240, 40, 400, 62, 220, 360, 520, 960, 440};
+// Sideways the grid stands lower, clear of the finger-sized close button.
+constexpr PayPrinting kSidewaysPrinting{240, 40, 400, 97, 220, 360, 520, 960, 374};
+// Upright the columns are too narrow for "5 COINS": each column is headed by its coins alone, and
+// the word stands once at the end of the names' column.
+constexpr PayPrinting kUprightPrinting{250, 42, 440, 101, 139, 262, 352, 680, 404};
+
 void pay_table_panel(LookContext& c) {
   const rules::MachineRules& machine = rules::machine_rules(look::variant_of(c.screen));
+  const Arrangement arrangement = c.canvas.arrangement();
+  const PayPrinting& p = arrangement == Arrangement::Upright    ? kUprightPrinting
+                         : arrangement == Arrangement::Sideways ? kSidewaysPrinting
+                                                                : kWidePrinting;
   look::panel(c, "");
   const int rows = static_cast<int>(machine.pay_table.size());
   // Panel coordinates to the screen: the panel may be scaled while it pops.
@@ -49,25 +70,34 @@ void pay_table_panel(LookContext& c) {
   const TextStyle title = text_style::heading(30 * sy);
   std::string heading(machine.name);
   for (char& ch : heading) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  c.canvas.text(heading + " PAYS", at(240, 40, 400, 44), title);
-  const TextStyle head = text_style::caption(20 * sy, rgb(0xffd75e));
+  c.canvas.text(heading + " PAYS", at(p.title_x, p.title_y, p.title_w, 44), title);
+  const bool upright = arrangement == Arrangement::Upright;
+  TextStyle head = text_style::caption((upright ? 24.f : std::max(20.f, least_text(arrangement))) * sy, rgb(0xffd75e));
+  const float column_w = c.stage.find("pay_1") ? static_cast<float>(c.stage.get("pay_1").width) - 4 : 112;
   for (int bet = 1; bet <= 5; ++bet) {
-    c.canvas.text(std::to_string(bet) + (bet == 1 ? " COIN" : " COINS"), at(column_x(c.stage, bet), 62, 112, 26), head);
+    const std::string coins = std::to_string(bet);
+    c.canvas.text(upright ? coins : coins + (bet == 1 ? " COIN" : " COINS"),
+                  at(column_x(c.stage, bet), p.heads_y, column_w, 26), head);
   }
-  const float row_h = 440.f / static_cast<float>(rows);
+  if (upright) {
+    head.align = Align::Right;
+    c.canvas.text("COINS", at(p.names_x, p.heads_y, p.names_w, 26), head);
+  }
+  const float row_h = p.rows_span / static_cast<float>(rows);
   const TextStyle name = text_style::caption(std::min(30.f, row_h * 0.62f) * sy, rgb(0xffffff), Align::Left);
   TextStyle pay = name;
   pay.align = Align::Centre;
   pay.colour = rgb(0xffe9a8);
   for (int row = 1; row <= rows; ++row) {
     const float y = row_y(c.element, c.stage, row, rows);
-    if (row % 2 == 0) c.canvas.fill(at(520, y, 960, row_h), rgb(0xffffff, 0.05f));
-    c.canvas.text(std::string(machine.pay_table[static_cast<size_t>(row - 1)].name), at(220, y, 360, row_h), name);
+    if (row % 2 == 0) c.canvas.fill(at(p.stripe_x, y, p.stripe_w, row_h), rgb(0xffffff, 0.05f));
+    c.canvas.text(std::string(machine.pay_table[static_cast<size_t>(row - 1)].name), at(p.names_x, y, p.names_w, row_h),
+                  name);
     for (int bet = 1; bet <= 5; ++bet) {
       const int paid = rules::payout(machine.pay_table, row, bet);
       TextStyle figure = pay;
       if (row == 1 && bet == 5) figure.colour = rgb(0xff6b6b);
-      c.canvas.text(std::to_string(paid), at(column_x(c.stage, bet), y, 112, row_h), figure);
+      c.canvas.text(std::to_string(paid), at(column_x(c.stage, bet), y, column_w, row_h), figure);
     }
   }
 }

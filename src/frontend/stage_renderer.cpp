@@ -106,13 +106,27 @@ void StageRenderer::set_layering(bool on) {
   last_drawn_.clear();
 }
 
+void StageRenderer::forget_pictures() {
+  memory_.clear();
+  layer_.invalidate();
+  last_drawn_.clear();
+}
+
 void StageRenderer::set_deck_colours(DeckColours deck) {
   if (deck == deck_) return;
   deck_ = deck;
   // The cards' elements did not change, so nothing remembered of them may stand.
-  memory_.clear();
-  layer_.invalidate();
-  last_drawn_.clear();
+  forget_pictures();
+}
+
+std::vector<DrawnText> StageRenderer::drawn_texts() const {
+  std::vector<DrawnText> texts;
+  for (const Item& item : items_) {
+    if (auto it = memory_.find(item.element); it != memory_.end()) {
+      texts.insert(texts.end(), it->second.texts.begin(), it->second.texts.end());
+    }
+  }
+  return texts;
 }
 
 bool StageRenderer::draw(const engine::Stage& stage, app::Screen screen, engine::Millis now,
@@ -121,11 +135,12 @@ bool StageRenderer::draw(const engine::Stage& stage, app::Screen screen, engine:
   screen_ = screen;
   now_ = now;
   pressed_ = pointer_down ? stage.hit_test(*pointer_down) : nullptr;
-  if (memory_stage_ != &stage) {
-    memory_.clear();
+  // Another stage, or the same in another arrangement (its looks place some things by it), starts
+  // with nothing remembered.
+  if (memory_stage_ != &stage || arrangement_ != canvas_.arrangement()) {
+    forget_pictures();
     memory_stage_ = &stage;
-    layer_.invalidate();
-    last_drawn_.clear();
+    arrangement_ = canvas_.arrangement();
   }
   items_.clear();
   const engine::Element& root = stage.root();
@@ -217,13 +232,11 @@ void StageRenderer::draw_item(const Item& item) {
   Memory& m = memory_[item.element];
   if (item.clip) canvas_.push_clip(*item.clip);
   reads_.clear();
+  m.texts.clear();
+  canvas_.log_texts(&m.texts);
   canvas_.begin_record();
   // A panel that takes every touch while it shows dims what it keeps out of reach.
-  if (item.element->modal) {
-    canvas_.fill(Box{static_cast<float>(engine::kDesignWidth) / 2, static_cast<float>(engine::kDesignHeight) / 2,
-                     static_cast<float>(engine::kDesignWidth), static_cast<float>(engine::kDesignHeight)},
-                 rgb(0x000000, 0.45f));
-  }
+  if (item.element->modal) canvas_.fill(canvas_.whole(), rgb(0x000000, 0.45f));
   LookContext context{canvas_,  art_,    text_,   StageView{*stage_, &reads_}, *item.element, screen_,
                       item.box, item.sx, item.sy, GameTime{now_, &reads_},     item.pressed};
   context.deck = deck_;
@@ -233,6 +246,7 @@ void StageRenderer::draw_item(const Item& item) {
     look::unknown(context);
   }
   m.reach = canvas_.end_record();
+  canvas_.log_texts(nullptr);
   m.span = unite(m.span, m.reach);
   if (item.clip) canvas_.pop_clip();
   m.drawn = true;

@@ -29,6 +29,9 @@ class StageRenderer {
 
   // The colours card faces are painted in; a change draws the whole stage afresh.
   void set_deck_colours(DeckColours deck);
+  // The strings the elements of the last frame drew (those kept in the still layer as they were
+  // last drawn), in drawing order.
+  [[nodiscard]] std::vector<DrawnText> drawn_texts() const;
   // Off: every element is drawn every frame (the pictures must be the same either way).
   void set_layering(bool on);
   [[nodiscard]] size_t layer_bytes() const { return layer_.pixel_bytes(); }
@@ -61,6 +64,7 @@ class StageRenderer {
     Canvas::Reach reach;                        // where its last drawing reached
     Canvas::Reach span;                         // where its drawings reached since it last stood still
     std::vector<const engine::Element*> reads;  // the elements its look looked up
+    std::vector<DrawnText> texts;               // the strings its last drawing drew
   };
 
   void collect(const engine::Element& e, const Frame& parent_frame, const engine::Element& parent,
@@ -69,6 +73,7 @@ class StageRenderer {
   void draw_item(const Item& item);
   void draw_plain();
   bool draw_layered(int width, int height);
+  void forget_pictures();
 
   Canvas& canvas_;
   ArtCache& art_;
@@ -77,6 +82,7 @@ class StageRenderer {
   StillLayer layer_;
   bool layering_ = true;
   DeckColours deck_ = DeckColours::Two;
+  Arrangement arrangement_ = Arrangement::Wide;
   long layer_paints_ = 0;
   long redraws_ = 0;
   // Per draw call.

@@ -52,3 +52,8 @@ int main() {
 extern "C" EMSCRIPTEN_KEEPALIVE void brightdraw_back_key() {
   if (running) running->app.back_key();
 }
+
+// The strings the last frame shows, into `Module.status.texts` (for the tests' measurements).
+extern "C" EMSCRIPTEN_KEEPALIVE void brightdraw_report_texts() {
+  if (running) web::report_texts(running->app.drawn_texts());
+}

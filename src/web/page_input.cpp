@@ -7,15 +7,16 @@ namespace brightdraw::web {
 
 namespace {
 
-engine::Point design_point(double x, double y, int width, int height) {
-  const frontend::DesignFit fit = frontend::fit_design(width, height);
+engine::Point design_point(double x, double y, int width, int height, frontend::DesignArea area) {
+  const frontend::DesignFit fit = frontend::fit_design(width, height, area);
   return {(x - fit.x) / fit.scale, (y - fit.y) / fit.scale};
 }
 
 }  // namespace
 
-void PageInput::handle(const SDL_Event& e, int width, int height) {
-  const auto finger_at = [&] { return design_point(e.tfinger.x * width, e.tfinger.y * height, width, height); };
+void PageInput::handle(const SDL_Event& e, int width, int height, frontend::DesignArea area) {
+  const auto finger_at = [&] { return design_point(e.tfinger.x * width, e.tfinger.y * height, width, height, area); };
+  const auto mouse_at = [&](int x, int y) { return design_point(x + 0.5, y + 0.5, width, height, area); };
   switch (e.type) {
     case SDL_FINGERDOWN:
       sound_.start();
@@ -35,16 +36,15 @@ void PageInput::handle(const SDL_Event& e, int width, int height) {
       sound_.start();
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || finger_) break;
       mouse_down_ = true;
-      router_.press(design_point(e.button.x + 0.5, e.button.y + 0.5, width, height));
+      router_.press(mouse_at(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down_)
-        router_.move(design_point(e.motion.x + 0.5, e.motion.y + 0.5, width, height));
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouse_down_) router_.move(mouse_at(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouse_down_) break;
       mouse_down_ = false;
-      router_.release(design_point(e.button.x + 0.5, e.button.y + 0.5, width, height));
+      router_.release(mouse_at(e.button.x, e.button.y));
       break;
     case SDL_KEYDOWN:
       sound_.start();

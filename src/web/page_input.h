@@ -17,8 +17,9 @@ class PageInput {
   PageInput(app::ScreenController& game, frontend::InputRouter& router, WebSound& sound)
       : game_(game), router_(router), sound_(sound) {}
 
-  // `width` x `height`: the canvas's size as SDL measures its window (mouse positions are in it).
-  void handle(const SDL_Event& event, int width, int height);
+  // `width` x `height`: the canvas's size as SDL measures its window (mouse positions are in it),
+  // showing the design area `area`.
+  void handle(const SDL_Event& event, int width, int height, frontend::DesignArea area);
   // Escape, or the browser's Back, unless the pointer is held down: closes the top-most open panel,
   // or else is the back key.
   void back();

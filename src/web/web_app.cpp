@@ -2,9 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "frontend/turn_notice.h"
 #include "web/data_files.h"
 #include "web/page_status.h"
 #include "web/web_ports.h"
@@ -55,8 +57,23 @@ WebApp::WebApp()
   ports_ = assemble_web_ports(parts);
   game_ = std::make_unique<app::ScreenController>(loop_, ports_.ports, config_);
   router_ = std::make_unique<frontend::InputRouter>(*game_, overlay_);
+  // The notice to turn the phone covers the game: its touches reach only the notice's button, which
+  // closes the panel under it as the back key does.
+  router_->set_cover([this] { return frontend::needs_turning(game_->current_stage(), arranger_.arrangement()); },
+                     [this](engine::Point at) {
+                       const frontend::Box close =
+                           frontend::turn_notice_close_button(frontend::design_area(arranger_.arrangement()));
+                       if (std::abs(at.x - close.cx) <= close.w / 2 && std::abs(at.y - close.cy) <= close.h / 2)
+                         input_->back();
+                     });
   input_ = std::make_unique<PageInput>(*game_, *router_, sound_);
   game_->start();
+}
+
+void WebApp::arrange(int width, int height) {
+  const frontend::Arrangement arrangement = frontend::arrangement_for(width, height);
+  arranger_.arrange(game_->stages(), arrangement);
+  overlay_.set_arrangement(arrangement);
 }
 
 WebApp::~WebApp() {
@@ -68,7 +85,9 @@ void WebApp::step(engine::Millis now) {
   ++frames_stepped_;
   int width = 0;
   int height = 0;
+  // Touches are taken in the arrangement of the picture they were made on.
   SDL_GetWindowSize(sdl_.window, &width, &height);
+  const frontend::DesignArea touched = frontend::design_area(arranger_.arrangement());
   // A resized canvas or a lost WebGL context needs a whole new picture.
   bool whole = false;
   SDL_Event event;
@@ -78,8 +97,11 @@ void WebApp::step(engine::Millis now) {
         event.type == SDL_RENDER_DEVICE_RESET) {
       whole = true;
     }
-    input_->handle(event, width, height);
+    input_->handle(event, width, height, touched);
   }
+  // A phone turned since shows its new shape in this frame.
+  SDL_GetWindowSize(sdl_.window, &width, &height);
+  arrange(width, height);
   if (now > loop_.now()) loop_.advance_to(now);
   loop_.run_posted();
   loop_.tweens().update();
@@ -89,10 +111,12 @@ void WebApp::step(engine::Millis now) {
   int pixels_wide = 0;
   int pixels_high = 0;
   SDL_GetRendererOutputSize(sdl_.renderer, &pixels_wide, &pixels_high);
-  if (!painter_.paint(*game_, router_->pointer_down(), loop_.now(), pixels_wide, pixels_high, !whole)) return;
+  const frontend::Arrangement arrangement = arranger_.arrangement();
+  if (!painter_.paint(*game_, router_->pointer_down(), loop_.now(), pixels_wide, pixels_high, !whole, arrangement))
+    return;
   SDL_RenderPresent(sdl_.renderer);
   ++frames_drawn_;
-  report_game(*game_, overlay_);
+  report_game(*game_, overlay_, arrangement, frontend::needs_turning(game_->current_stage(), arrangement));
 }
 
 }  // namespace brightdraw::web

@@ -14,6 +14,7 @@
 #include "frontend/input_router.h"
 #include "frontend/overlay_dialogs.h"
 #include "frontend/owned_ports.h"
+#include "frontend/stage_arranger.h"
 #include "frontend/stage_renderer.h"
 #include "frontend/text.h"
 #include "shell/screen_controller.h"
@@ -38,6 +39,8 @@ class WebApp {
   void step(engine::Millis now);
   // The browser's Back button.
   void back_key() { input_->back(); }
+  // Every string the last frame drawn shows.
+  [[nodiscard]] std::vector<frontend::DrawnText> drawn_texts() const { return painter_.drawn_texts(); }
 
   [[nodiscard]] int frames_stepped() const { return frames_stepped_; }
   [[nodiscard]] int frames_drawn() const { return frames_drawn_; }
@@ -58,6 +61,8 @@ class WebApp {
   frontend::StageRenderer renderer_;
   frontend::OverlayDialogs overlay_{loop_};
   frontend::FramePainter painter_;
+  // The arrangement follows the canvas's shape: upright when taller than wide, sideways when short.
+  frontend::StageArranger arranger_;
   WebSound sound_;
   PageHost host_;
   SavingFileOps file_ops_;
@@ -68,6 +73,9 @@ class WebApp {
   std::unique_ptr<PageInput> input_;
   int frames_stepped_ = 0;
   int frames_drawn_ = 0;
+
+  // Arranges the screens for a canvas of `width` x `height` CSS pixels.
+  void arrange(int width, int height);
 };
 
 }  // namespace brightdraw::web

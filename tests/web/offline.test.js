@@ -134,7 +134,7 @@ test('the manifest is served and names the game, its start, its shape and icons 
     assert.equal(new URL(manifest.start_url, href).href, server.url);
     assert.equal(new URL(manifest.scope, href).href, server.url);
     assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
-    assert.equal(manifest.orientation, 'landscape');
+    assert.equal(manifest.orientation, 'any');
     for (const colour of [manifest.theme_color, manifest.background_color]) assert.match(colour, /^#[0-9a-f]{6}$/);
     const sizes = manifest.icons.map((icon) => icon.sizes);
     for (const size of ['192x192', '512x512']) assert.ok(sizes.includes(size), `an icon of ${size}`);

@@ -47,9 +47,10 @@ const screenIs = (page, screen) =>
 // Touches the button `name` of the screen showing, where the canvas shows its centre.
 async function touch(page, name) {
   await page.waitForFunction((name) => window.Module.status.buttons?.[name], name);
-  const at = (await status(page)).buttons[name];
+  const {buttons, design} = await status(page);
+  const at = buttons[name];
   const box = await page.locator('canvas').boundingBox();
-  await page.touchscreen.tap(box.x + (at.x * box.width) / 1280, box.y + (at.y * box.height) / 720);
+  await page.touchscreen.tap(box.x + (at.x * box.width) / design.width, box.y + (at.y * box.height) / design.height);
 }
 
 test('starts, and stops drawing while nothing changes', async (t) => {
@@ -62,9 +63,9 @@ test('starts, and stops drawing while nothing changes', async (t) => {
   assert.deepEqual(errors, []);
 });
 
-test('keeps the design area in shape, centred on the screen', async (t) => {
+test('keeps the design area in shape (upright on a screen held upright), centred on the screen', async (t) => {
   const cases = [
-    {name: 'portrait', viewport: {width: 390, height: 844}, box: {x: 0, y: 312.3, width: 390, height: 219.4}},
+    {name: 'portrait', viewport: {width: 390, height: 844}, box: {x: 0, y: 75.3, width: 390, height: 693.3}},
     {name: 'landscape', viewport: {width: 844, height: 390}, box: {x: 75.3, y: 0, width: 693.3, height: 390}},
   ];
   for (const {name, viewport, box} of cases) {

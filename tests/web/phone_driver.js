@@ -3,8 +3,6 @@
 // the screen, the cards on a table and the sandbox dialog in front.
 'use strict';
 
-const designWidth = 1280;
-const designHeight = 720;
 const patience = {timeout: 20000};
 
 const status = (page) => page.evaluate(() => ({...window.Module.status}));
@@ -91,10 +89,18 @@ async function settle(page, frames = 20) {
   );
 }
 
+// Where design point `at` shows on the page, in CSS pixels, in the design area the page draws now
+// (wide 1280 x 720, or upright 720 x 1280).
+async function pageAt(page, at) {
+  const box = await page.locator('canvas').boundingBox();
+  const {design} = await status(page);
+  return {x: box.x + (at.x * box.width) / design.width, y: box.y + (at.y * box.height) / design.height};
+}
+
 // Taps the canvas where design point `at` shows.
 async function tapAt(page, at) {
-  const box = await page.locator('canvas').boundingBox();
-  await page.touchscreen.tap(box.x + (at.x * box.width) / designWidth, box.y + (at.y * box.height) / designHeight);
+  const {x, y} = await pageAt(page, at);
+  await page.touchscreen.tap(x, y);
 }
 
 // Taps the screen's button `name` once it is armed.
@@ -131,4 +137,4 @@ async function choose(page, label) {
   await tapAt(page, shown.dialog.buttons.find((b) => b.label.startsWith(label)));
 }
 
-module.exports = {settle, status, readDataFile, storedFiles, waitUntilStored, waitFor, waitForScreen, waitForButton, waitForDialog, touch, touchUntil, choose};
+module.exports = {settle, status, pageAt, tapAt, readDataFile, storedFiles, waitUntilStored, waitFor, waitForScreen, waitForButton, waitForDialog, touch, touchUntil, choose};

@@ -9,6 +9,7 @@ const path = require('node:path');
 const {after, before, test} = require('node:test');
 const {phone, servedPageAndBrowser} = require('./browser');
 const driver = require('./phone_driver');
+const {machines, playUntilWin} = require('./hands');
 
 const {status, settle, touch, choose, waitFor, waitForScreen, waitForDialog, readDataFile} = driver;
 
@@ -26,56 +27,6 @@ async function screenshot(page, name) {
     await settle(page);
     await page.screenshot({path: path.join(screenshotFolder, `web_${name}_${orientation}.png`), scale: 'css'});
   }
-}
-
-const machines = [
-  {button: 'jacks_or_better', screen: 'JacksOrBetterTable', wild: () => false, highRanks: [11, 12, 0, 1]},
-  {button: 'jokers_wild', screen: 'JokersWildTable', wild: (code) => code === 53, highRanks: [0, 1]},
-  {button: 'deuces_wild', screen: 'DeucesWildTable', wild: (code) => code % 13 === 2, highRanks: []},
-];
-
-// A plain player's hold: the wild cards and every rank dealt twice or more; with neither, the
-// cards high enough to make the lowest paying pair.
-function holdSlots(machine, cards) {
-  const ranks = cards.map((code) => (machine.wild(code) ? 'wild' : code % 13));
-  const paired = (rank) => rank === 'wild' || ranks.filter((r) => r === rank).length >= 2;
-  const held = ranks.flatMap((rank, slot) => (paired(rank) ? [slot] : []));
-  if (held.length > 0) return held;
-  return ranks.flatMap((rank, slot) => (machine.highRanks.includes(rank) ? [slot] : []));
-}
-
-// The five card buttons of the table, slot 1 (leftmost) first.
-const cardButtons = (shown) =>
-  Object.keys(shown.buttons)
-    .filter((name) => /^card_\d+$/.test(name))
-    .sort((a, b) => shown.buttons[a].x - shown.buttons[b].x);
-
-// Deals, holds and draws until a hand wins (bounded); returns the win W already in the balance.
-async function playUntilWin(page, machine, onDealt) {
-  for (let hand = 0; hand < 40; ++hand) {
-    const ready = (await status(page)).balance;
-    await touch(page, 'deal');
-    const dealt = await waitFor(page, (s) => Object.keys(s.buttons).some((name) => /^card_\d+$/.test(name)));
-    await settle(page);
-    assert.equal(dealt.balance, ready - 1, 'the deal takes the bet of one coin');
-    const shown = await status(page);
-    await onDealt?.();
-    const slots = cardButtons(shown);
-    assert.equal(slots.length, 5);
-    const held = holdSlots(machine, shown.cards);
-    for (const slot of held) await touch(page, slots[slot]);
-    await settle(page);
-    await touch(page, 'deal');
-    // The settlement arms the bet buttons and, after a win, shows the double-up button in one step.
-    const settled = await waitFor(page, (s) => Boolean(s.buttons.bet_plus));
-    const win = settled.balance - dealt.balance;
-    const offered = Boolean(settled.buttons.double_up);
-    assert.equal(offered, win > 0, `double-up offered after a win only (win ${win})`);
-    const heldButChanged = held.filter((slot) => settled.cards[slot] !== shown.cards[slot]);
-    assert.deepEqual(heldButChanged, [], 'held cards stay at the draw');
-    if (win > 0) return win;
-  }
-  assert.fail(`no win in 40 hands at ${machine.screen}`);
 }
 
 // One call of "big": a wrong call takes the win off at once; after a right one, Collect adds as much again.
@@ -130,9 +81,11 @@ test('a first visit by touch: the wheel, every machine, a video reward and an in
     await touch(page, machine.button);
     await waitForScreen(page, machine.screen);
     await settle(page);
-    const win = await playUntilWin(page, machine, async () => {
-      if (tableShot) await screenshot(page, 'table');
-      tableShot = false;
+    const win = await playUntilWin(page, machine, {
+      dealt: async () => {
+        if (tableShot) await screenshot(page, 'table');
+        tableShot = false;
+      },
     });
     await doubleUp(page, win);
     // The double-up panel takes the touches until its closing animation is over.
