@@ -19,10 +19,6 @@
 
 namespace brightdraw::app {
 
-inline constexpr const char* kProfileStore = "brindlecove1111";
-// The game's own options (the trainer, the deck's colours), kept apart from the profile.
-inline constexpr const char* kSettingsStore = "settings";
-
 class GameContext {
  public:
   GameContext(engine::EventLoop& loop, Ports ports, Config config);

@@ -25,9 +25,9 @@ bool reads_as_text_list(const nlohmann::json& value) {
 
 }  // namespace
 
-std::optional<nlohmann::json> parse_store(const std::string& bytes) {
+std::optional<nlohmann::json> parse_store(const std::string& bytes, std::size_t max_bytes) {
   // The parser stops at a NUL as at the end of the text, so whatever follows one would go unseen.
-  if (bytes.size() > kMaxStoreBytes || bytes.find('\0') != std::string::npos) return std::nullopt;
+  if (bytes.size() > max_bytes || bytes.find('\0') != std::string::npos) return std::nullopt;
   bool too_deep = false;
   // `depth` counts the containers around the one starting; a container too deep is dropped unbuilt.
   const auto limit_depth = [&too_deep](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
@@ -42,7 +42,7 @@ std::optional<nlohmann::json> parse_store(const std::string& bytes) {
 }
 
 KeyValueStore::KeyValueStore(platform::StoreFiles& files, std::string name, IfCannotOpen if_cannot_open)
-    : files_(files), name_(std::move(name)) {
+    : files_(files), name_(std::move(name)), limits_(store_limits(name_)) {
   using State = platform::StoreFile::State;
   platform::StoreFile file = files_.open(name_);
   switch (file.state) {
@@ -62,7 +62,7 @@ KeyValueStore::KeyValueStore(platform::StoreFiles& files, std::string name, IfCa
       set_file_aside(file.reason);
       return;
     case State::Bytes:
-      if (std::optional<nlohmann::json> parsed = parse_store(file.bytes)) {
+      if (std::optional<nlohmann::json> parsed = parse_store(file.bytes, limits_.max_bytes)) {
         map_ = std::move(*parsed);
         loaded_bytes_ = std::move(file.bytes);
         return;
@@ -91,12 +91,13 @@ void KeyValueStore::stop_writing(const std::string& why) {
 void KeyValueStore::keep_loaded_copy_before_replacing(const std::string& key, bool with_number) {
   if (!loaded_bytes_) return;
   auto it = map_.find(key);
-  if (it == map_.end() || (with_number ? reads_as_number(*it) : reads_as_text_list(*it))) return;
+  if (it == map_.end() || (with_number ? reads_as_number_of(key, *it) : reads_as_text_list(*it))) return;
   // One copy holds every value the file had: later replacements in this run need none.
   const std::optional<std::string> copy = files_.keep_copy(name_, *loaded_bytes_);
   loaded_bytes_.reset();
-  const std::string held = "store \"" + name_ + "\" held for \"" + key + "\" a value the game cannot read (" +
-                           it->type_name() + ")";
+  const std::string what = reads_as_number(*it) ? it->dump() + ", out of the range the game writes" : it->type_name();
+  const std::string held =
+      "store \"" + name_ + "\" held for \"" + key + "\" a value the game cannot read (" + what + ")";
   if (!copy) {
     stop_writing(held + ", and no copy of " + files_.describe(name_) + " could be kept");
     return;
@@ -104,9 +105,13 @@ void KeyValueStore::keep_loaded_copy_before_replacing(const std::string& key, bo
   std::cerr << "brightdraw: " << held << "; the file as it was is kept as " << *copy << "\n";
 }
 
+bool KeyValueStore::reads_as_number_of(const std::string& key, const nlohmann::json& value) const {
+  return reads_as_number(value) && limits_.in_range(key, value.get<std::int64_t>());
+}
+
 std::optional<std::int64_t> KeyValueStore::number(const std::string& key) const {
   auto it = map_.find(key);
-  if (it == map_.end() || !reads_as_number(*it)) return std::nullopt;
+  if (it == map_.end() || !reads_as_number_of(key, *it)) return std::nullopt;
   return it->get<std::int64_t>();
 }
 
@@ -137,8 +142,13 @@ void KeyValueStore::set_default(const std::string& key, std::int64_t value) {
 bool KeyValueStore::write() {
   if (!writes_to_disk_) return false;
   // A text that is not UTF-8 is written with replacement characters rather than making the write fail.
-  const std::string bytes = map_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (bytes.size() > kMaxStoreBytes) {
+  const auto dump = [this](int indent) {
+    return map_.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  };
+  std::string bytes = dump(2);
+  // A file edited by hand may keep many keys on a line: indented, it can pass the limit it kept to.
+  if (bytes.size() > limits_.max_bytes) bytes = dump(-1);
+  if (bytes.size() > limits_.max_bytes) {
     std::cerr << "brightdraw: store \"" << name_ << "\" would take " << bytes.size()
               << " bytes, more than the game reads back; it is not written\n";
     return false;

@@ -12,13 +12,19 @@ bool id_less(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-std::vector<std::string> merge_ids(std::vector<std::string> stored, const std::vector<std::string>& added) {
-  // An entry that is not a digit string is no Facebook id: it could never match a friend, so a
-  // garbled answer adds nothing rather than something unreadable.
+std::vector<std::string> merge_ids(std::vector<std::string> stored, const std::vector<std::string>& added,
+                                   std::size_t most) {
+  // An entry that is not a digit string of a 64-bit number's length is no Facebook id: it could never
+  // match a friend, so a garbled answer adds nothing rather than something unreadable or huge.
   const auto is_id = [](const std::string& id) {
-    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !id.empty() && id.size() <= app::kMaxFacebookIdDigits &&
+           std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  std::copy_if(added.begin(), added.end(), std::back_inserter(stored), is_id);
+  std::unordered_set<std::string> listed(stored.begin(), stored.end());
+  for (const std::string& id : added) {
+    if (listed.size() >= most) break;
+    if (is_id(id) && listed.insert(id).second) stored.push_back(id);
+  }
   std::sort(stored.begin(), stored.end(), id_less);
   stored.erase(std::unique(stored.begin(), stored.end()), stored.end());
   return stored;

@@ -3,6 +3,8 @@
 // screen that shows when they come.
 #include "bonus/facebook_rewards.h"
 
+#include <algorithm>
+
 #include "app/chip_arithmetic.h"
 #include "app/free_chips_button_name.h"
 #include "app/game_context.h"
@@ -318,7 +320,10 @@ void FacebookRewards::on_invite_dialog_finished(const std::optional<platform::Fa
 }
 
 std::vector<std::string> FacebookRewards::merged_invitees() const {
-  return merge_ids(stored_ids(), invite_Array_);
+  // Friends counted but not yet taken off the list on the disk are still outstanding: together with
+  // the list they stay within the limit the stores are sized for.
+  const std::size_t counted = std::min(counted_ids().size(), app::kMaxInvitedFriends);
+  return merge_ids(stored_ids(), invite_Array_, app::kMaxInvitedFriends - counted);
 }
 
 void FacebookRewards::show_invite_claim_panel() {

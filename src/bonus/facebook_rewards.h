@@ -19,7 +19,7 @@ class Stage;
 
 namespace brightdraw::bonus {
 
-inline constexpr const char* kInviteStore = "Invite_Friends";
+using app::kInviteStore;
 inline constexpr std::int64_t kShareReward = 30;
 inline constexpr std::int64_t kInviteReward = 1000;  // per rewarded friend
 inline constexpr std::int64_t kRewardedSharesPerDay = 20;

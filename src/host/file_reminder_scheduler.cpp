@@ -2,9 +2,9 @@
 #include "host/file_reminder_scheduler.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
+#include "app/store_limits.h"
 #include "host/regular_file.h"
 
 namespace brightdraw::host {
@@ -55,14 +55,12 @@ std::optional<HeldReminders> from_json(const json& file) {
 
 std::string path_in(const std::string& data_dir) { return data_dir + "/" + kReminderFile; }
 
-// Far more than the few reminders the game schedules.
-constexpr std::size_t kMaxReminderFileBytes = 1024 * 1024;
-
 }  // namespace
 
 std::optional<HeldReminders> read_reminder_file(const std::string& data_dir) {
   // Only a regular file: a FIFO in its place would hang the start, a device would be read without end.
-  const platform::StoreFile file = read_regular_file(path_in(data_dir), kMaxReminderFileBytes);
+  const platform::StoreFile file =
+      read_regular_file(path_in(data_dir), app::store_limits(app::kReminderStore).max_bytes);
   if (file.state != platform::StoreFile::State::Bytes) return std::nullopt;
   return from_json(json::parse(file.bytes, nullptr, false));
 }

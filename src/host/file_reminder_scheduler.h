@@ -15,7 +15,7 @@
 
 namespace brightdraw::host {
 
-inline constexpr const char* kReminderFile = "reminders.json";
+inline constexpr const char* kReminderFile = "reminders.json";  // the file of app::kReminderStore
 
 using HeldReminders = std::vector<std::pair<std::string, platform::Reminder>>;
 

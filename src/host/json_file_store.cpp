@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/key_value_store.h"
+#include "app/store_limits.h"
 #include "host/regular_file.h"
 #include "host/set_aside.h"
 
@@ -24,7 +24,7 @@ std::optional<std::string> DirectoryStoreFiles::read(const std::string& store) {
 }
 
 platform::StoreFile DirectoryStoreFiles::open(const std::string& store) {
-  return read_regular_file(path_of(store), app::kMaxStoreBytes);
+  return read_regular_file(path_of(store), app::store_limits(store).max_bytes);
 }
 
 bool DirectoryStoreFiles::write(const std::string& store, const std::string& bytes) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/store_limits.h"
 #include "platform/store_files.h"
 
 namespace brightdraw::sandbox {
 
-inline constexpr const char* kFriendsStore = "sandbox_facebook_friends";
+inline constexpr const char* kFriendsStore = app::kSandboxFriendsStore;
 
 struct SandboxFriend {
   std::string id;  // kept as text, like the real ids

@@ -22,10 +22,12 @@ std::vector<LeaderboardEntry> ranked(const std::map<std::string, std::int64_t>& 
 }  // namespace
 
 StoredLeaderboard::StoredLeaderboard(platform::StoreFiles& files) : files_(files) {
-  const std::optional<std::string> bytes = files_.read(kLeaderboardStore);
-  if (!bytes) return;
+  const platform::StoreFile file = files_.open(kLeaderboardStore);
+  // Larger than its limit, or not a file: set aside like one that does not parse.
+  if (file.state == platform::StoreFile::State::Unusable) files_.set_aside(kLeaderboardStore);
+  if (file.state != platform::StoreFile::State::Bytes) return;
   try {
-    boards_ = nlohmann::json::parse(*bytes).get<std::map<std::string, Board>>();
+    boards_ = nlohmann::json::parse(file.bytes).get<std::map<std::string, Board>>();
   } catch (const nlohmann::json::exception&) {
     boards_.clear();
     files_.set_aside(kLeaderboardStore);

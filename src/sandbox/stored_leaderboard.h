@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app/store_limits.h"
 #include "platform/store_files.h"
 #include "sandbox/leaderboard.h"
 
 namespace brightdraw::sandbox {
 
-inline constexpr const char* kLeaderboardStore = "sandbox_leaderboard";
+inline constexpr const char* kLeaderboardStore = app::kSandboxLeaderboardStore;
 
 class StoredLeaderboard final : public Leaderboard {
  public:
-  // Loads the boards; a store that cannot be read as boards is set aside and the boards start afresh.
+  // Loads the boards; a store that cannot be read as boards (or is larger than its limit) is set
+  // aside and the boards start afresh.
   explicit StoredLeaderboard(platform::StoreFiles& files);
 
   // A score that cannot be written still stands for the run.

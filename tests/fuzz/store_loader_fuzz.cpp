@@ -88,10 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   MemoryStoreFiles files;
   files.files["brindlecove1111"] = bytes;
   KeyValueStore store(files, "brindlecove1111");
+  const brightdraw::app::StoreLimits& profile_limits = brightdraw::app::store_limits("brindlecove1111");
 
   const nlohmann::json parsed = nlohmann::json::parse(bytes, nullptr, false);
   // The loader takes a file whole only within its limits: no NUL, not too large, not too deep.
-  const bool within_limits = bytes.find('\0') == std::string::npos && bytes.size() <= brightdraw::app::kMaxStoreBytes &&
+  const bool within_limits = bytes.find('\0') == std::string::npos && bytes.size() <= profile_limits.max_bytes &&
                              nesting_depth(bytes) <= brightdraw::app::kMaxStoreDepth;
   const bool readable = within_limits && !parsed.is_discarded() && parsed.is_object();
   check(readable ? store.contents() == parsed && !files.aside : store.contents().empty() && files.aside == bytes);
@@ -102,17 +103,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)store.number(key);
     (void)store.text_list(key);
   }
+  // A number reads exactly when it is whole, fits 64 signed bits and lies in its key's range.
+  const auto game_number = [&](const std::string& key) -> std::optional<std::int64_t> {
+    const auto it = store.contents().find(key);
+    if (it == store.contents().end() || !it->is_number_integer()) return std::nullopt;
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+      return std::nullopt;
+    const auto n = it->get<std::int64_t>();
+    return profile_limits.in_range(key, n) ? std::optional<std::int64_t>(n) : std::nullopt;
+  };
   for (const auto& [key, value] : store.contents().items()) {
-    const std::optional<std::int64_t> n = store.number(key);
-    check(!n || value.is_number_integer());
+    check(store.number(key) == game_number(key));
     const auto list = store.text_list(key);
     check(!list || (value.is_array() && list->size() == value.size()));
   }
 
-  // The game's first moves on a loaded profile, then the file it writes loads back the same.
+  // The game's first moves on a loaded profile: a value they replace that the game could not read
+  // first has the file kept as it was, once.
+  const bool replaces_unread = [&] {
+    for (const char* key : {"score", "sound"}) {
+      if (store.contents().contains(key) && !game_number(key)) return true;
+    }
+    return false;
+  }();
   store.set_default("score", 500);
   store.set("sound", 1);
-  check(store.write());
+  check(replaces_unread ? files.copies == std::vector<std::string>{bytes} : files.copies.empty());
+
+  // The file it writes loads back the same; it writes one only within the store's limit, indented
+  // or else on one line.
+  const auto fits = [&](int indent) {
+    return store.contents().dump(indent, ' ', false, nlohmann::json::error_handler_t::replace).size() + 1 <=
+           profile_limits.max_bytes;
+  };
+  check(store.write() == (fits(2) || fits(-1)));
+  if (!fits(2) && !fits(-1)) return 0;
   KeyValueStore again(files, "brindlecove1111");
   check(again.contents() == store.contents());
   return 0;

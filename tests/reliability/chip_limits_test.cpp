@@ -87,17 +87,21 @@ TEST_F(ChipLimits, TheBalanceStopsAtItsMaximumWhateverAddsToIt) {
   }
 }
 
-TEST_F(ChipLimits, ALevelCountFarOutOfRangeStillMakesALevelAtTheNextWin) {
+// A count of wins the game never writes (it makes a level at the tenth and starts again from 0) is
+// an odd value, far out of range or just past nine: the next win counts from nothing, never
+// wrapping and never skipping the level; a level at its maximum stays there.
+TEST_F(ChipLimits, AWinCountOutOfRangeCountsAgainFromNothingAndALevelStopsAtItsMaximum) {
   struct Case {
-    std::int64_t between, level, level_after;
+    std::int64_t between, level, between_after, level_after;
   };
   const Case cases[] = {
-      {9, 7, 8},
-      {std::numeric_limits<std::int32_t>::max(), 7, 8},
-      {std::int64_t{1} << 31, 7, 8},
-      {(std::int64_t{1} << 32) + 3, 7, 8},
-      {kMax, 7, 8},
-      {9, kMax, kMax},
+      {9, 7, 0, 8},
+      {10, 7, 1, 7},
+      {std::numeric_limits<std::int32_t>::max(), 7, 1, 7},
+      {std::int64_t{1} << 31, 7, 1, 7},
+      {(std::int64_t{1} << 32) + 3, 7, 1, 7},
+      {kMax, 7, 1, 7},
+      {9, kMax, 0, kMax},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.between) + " wins, level " + std::to_string(c.level));
@@ -107,7 +111,7 @@ TEST_F(ChipLimits, ALevelCountFarOutOfRangeStillMakesALevelAtTheNextWin) {
     h.game().profile().write();
     enter(kJacks, 1000);
     win_two_pairs_at_five_coins();
-    EXPECT_EQ(saved("levels_between_var"), 0);
+    EXPECT_EQ(saved("levels_between_var"), c.between_after);
     EXPECT_EQ(saved("levels_var"), c.level_after);
     EXPECT_EQ(el("level_txt").text, std::to_string(c.level_after));
   }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -39,6 +40,12 @@ bool whole_and_signed_64(const nlohmann::json& value) {
          !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max());
 }
 
+// A number the game reads for `key`: whole, within 64 signed bits and in the range the game keeps
+// `key` in (a negative balance, say, is one the game never writes).
+bool game_number(const std::string& key, const nlohmann::json& value) {
+  return whole_and_signed_64(value) && app::store_limits(kProfile).in_range(key, value.get<std::int64_t>());
+}
+
 bool list_of_texts(const nlohmann::json& value) {
   return value.is_array() && std::all_of(value.begin(), value.end(), [](const auto& item) { return item.is_string(); });
 }
@@ -59,18 +66,18 @@ int nesting(const std::string& bytes) {
   return parsed.is_discarded() ? 0 : deepest;
 }
 
-// A file the game takes as its profile: one JSON object, nothing after it, not deeper than the
-// game's limit.
+// A file the game takes as its profile: one JSON object, nothing after it, within the profile's size
+// and not deeper than the game's limit.
 bool takes_as_profile(const std::string& bytes, const nlohmann::json& parsed) {
   return !parsed.is_discarded() && parsed.is_object() && bytes.find('\0') == std::string::npos &&
-         nesting(bytes) <= app::kMaxStoreDepth;
+         bytes.size() <= app::store_limits(kProfile).max_bytes && nesting(bytes) <= app::kMaxStoreDepth;
 }
 
-// The balance a start on a readable file must give: the stored one when it is a whole number that
-// fits, else the first-start 500.
+// The balance a start on a readable file must give: the stored one when the game can have written
+// it, else the first-start 500.
 std::int64_t expected_score(const nlohmann::json& parsed) {
   auto it = parsed.find("score");
-  return it != parsed.end() && whole_and_signed_64(*it) ? it->get<std::int64_t>() : 500;
+  return it != parsed.end() && game_number("score", *it) ? it->get<std::int64_t>() : 500;
 }
 
 // Whether the game replaced a value of the file by one of another kind (a default over text, say).
@@ -78,7 +85,7 @@ bool replaced_a_value(const nlohmann::json& file, const nlohmann::json& memory) 
   for (const auto& [key, value] : file.items()) {
     auto now = memory.find(key);
     if (now == memory.end() || *now == value) continue;
-    if ((now->is_number_integer() && !whole_and_signed_64(value)) || (now->is_array() && !list_of_texts(value)))
+    if ((now->is_number_integer() && !game_number(key, value)) || (now->is_array() && !list_of_texts(value)))
       return true;
   }
   return false;
@@ -159,16 +166,19 @@ TEST(StoreCorruption, ProfileWithEveryBitFlipped) {
   const std::string good = first_start_profile();
   ScratchDir dir(ram_disk_or_temp());
   int still_readable = 0;
+  int odd = 0;
   for (size_t at = 0; at < good.size(); ++at) {
     for (int bit = 0; bit < 8; ++bit) {
       std::string bad = good;
       bad[at] = static_cast<char>(bad[at] ^ (1 << bit));
       ASSERT_TRUE(starts_on(dir, bad)) << "bit " << bit << " of byte " << at << ": " << printable(bad);
       if (nlohmann::json::accept(bad)) ++still_readable;
+      if (std::filesystem::exists(dir.file(kProfileFile + ".replaced-1"))) ++odd;
     }
   }
   std::cout << "[ figures  ] profile bit flips: " << good.size() * 8 << " starts, all reached the lobby; "
-            << still_readable << " flips still parse and are taken as stored\n";
+            << still_readable << " flips still parse, " << odd
+            << " of them with a value the game never writes (file kept, default taken)\n";
 }
 
 TEST(StoreCorruption, FilesOfTheWrongKind) {
@@ -196,6 +206,8 @@ TEST(StoreCorruption, FilesOfTheWrongKind) {
       {"bytes after a NUL after a good object", with_nuls("{\"score\": 900}\0{\"score\": 5}")},
       {"deeply nested arrays", std::string(100000, '[')},
       {"arrays 100,000 deep inside a good profile", nested_in_profile(100000)},
+      {"arrays as deep as the largest profile holds",
+       nested_in_profile(static_cast<int>(app::store_limits(kProfile).max_bytes - nested_in_profile(0).size()) / 2)},
       {"arrays 10,000 deep inside a good profile", nested_in_profile(10000)},
       {"nested as deep as the game reads", nested_in_profile(app::kMaxStoreDepth - 1)},
       {"nested one level deeper than the game reads", nested_in_profile(app::kMaxStoreDepth)},
@@ -212,11 +224,62 @@ TEST(StoreCorruption, FilesOfTheWrongKind) {
       {"the balance just past the signed 64-bit range", R"({"score": 9223372036854775808})"},
       {"the balance at the top of the unsigned 64-bit range", R"({"score": 18446744073709551615})"},
       {"the sound switch out of range", R"({"score": 900, "sound": 7, "sound_check": -3})"},
+      {"a negative balance", R"({"score": -5})"},
+      {"the lowest balance of 64 bits", R"({"score": -9223372036854775808})"},
+      {"a balance of nothing", R"({"score": 0})"},
+      {"counters below nothing and a level count past nine",
+       R"({"score": 900, "levels_var": -1, "levels_between_var": 10, "invite_rewards": -3, "share_number": -20})"},
+      {"the largest profile the game reads",
+       R"({"score": 900})" + std::string(app::store_limits(kProfile).max_bytes - 14, ' ')},
+      {"one byte larger", R"({"score": 900})" + std::string(app::store_limits(kProfile).max_bytes - 13, ' ')},
       {"a UTF-8 byte-order mark before a good file", "\xef\xbb\xbf{\"score\": 900}"},
   };
   ScratchDir dir(ram_disk_or_temp());
   for (const Case& c : kCases) {
     EXPECT_TRUE(starts_on(dir, c.bytes)) << c.what;
+  }
+}
+
+// A number the game can never write (a negative balance or count, a level count past nine, a switch
+// that is neither 0 nor 1) is an odd value: the game takes its default, the file as it was kept.
+TEST(StoreCorruption, NumbersTheGameNeverWritesGetTheirDefaultsAndTheFileIsKept) {
+  struct Case {
+    std::string file;
+    const char* key;
+    std::int64_t reads;  // after a start to the lobby
+    bool odd;
+  };
+  const std::vector<Case> kCases = {
+      {R"({"score": -5})", "score", 500, true},
+      {R"({"score": -9223372036854775808})", "score", 500, true},
+      {R"({"score": 0})", "score", 0, false},
+      {R"({"score": 9223372036854775807})", "score", 9223372036854775807, false},
+      {R"({"score": 900, "levels_var": -1})", "levels_var", 0, true},
+      {R"({"score": 900, "levels_between_var": 10})", "levels_between_var", 0, true},
+      {R"({"score": 900, "levels_between_var": -1})", "levels_between_var", 0, true},
+      {R"({"score": 900, "levels_between_var": 9})", "levels_between_var", 9, false},
+      {R"({"score": 900, "invite_rewards": -3})", "invite_rewards", 0, true},
+      {R"({"score": 900, "share_number": -20})", "share_number", 0, true},
+      {R"({"score": 900, "sound": 2})", "sound", 1, true},
+      {R"({"score": 900, "facebook_connected": 5})", "facebook_connected", 0, true},
+      {R"({"score": 900, "google_play_connection_var": -1})", "google_play_connection_var", 0, true},
+      {R"({"score": 900, "check_daily_bonus": 7})", "check_daily_bonus", 1, true},
+  };
+  ScratchDir dir(ram_disk_or_temp());
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.file);
+    dir.clear();
+    write_bytes(dir.file(kProfileFile), c.file);
+    cli::Harness h(options_in(dir));
+    h.wait(2500);
+    h.tap("login");
+    h.wait(100);
+    EXPECT_EQ(h.game().profile().number(c.key), c.reads);
+    if (c.odd) {
+      EXPECT_EQ(read_bytes(dir.file(kProfileFile + ".replaced-1")), c.file);
+    } else {
+      EXPECT_EQ(dir.entries(), std::vector<std::string>{kProfileFile});
+    }
   }
 }
 

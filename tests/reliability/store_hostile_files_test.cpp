@@ -15,10 +15,13 @@
 
 #include "app/key_value_store.h"
 #include "cli/harness.h"
+#include "host/file_reminder_scheduler.h"
 #include "host/json_file_store.h"
 #include "host/set_aside.h"
 #include "reliability/data_dir_game.h"
 #include "reliability/scratch_dir.h"
+#include "sandbox/sandbox_friends.h"
+#include "sandbox/stored_leaderboard.h"
 
 namespace brightdraw::reliability {
 namespace {
@@ -43,10 +46,10 @@ TEST(HostileFiles, SomethingThatIsNotARegularFileIsSetAsideNotReadOrWaitedOn) {
       {"a FIFO nobody writes to", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
       {"a link to a device without end", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
       {"a directory", [](const std::string& p) { fs::create_directory(p); }},
-      {"a file larger than any store",
+      {"a file larger than the profile's limit",
        [](const std::string& p) {
          write_bytes(p, "{}");
-         fs::resize_file(p, app::kMaxStoreBytes + 1);
+         fs::resize_file(p, app::store_limits(kProfile).max_bytes + 1);
        }},
   };
   ScratchDir dir(ram_disk_or_temp());
@@ -60,6 +63,85 @@ TEST(HostileFiles, SomethingThatIsNotARegularFileIsSetAsideNotReadOrWaitedOn) {
     EXPECT_EQ(fs::symlink_status(dir.file(kProfileFile + ".unreadable-1")).type(), planted.type())
         << "not the thing planted";
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file(kProfileFile))));
+  }
+}
+
+// `json` padded with spaces to `size` bytes: still the same document.
+std::string padded(const std::string& json, std::size_t size) { return json + std::string(size - json.size(), ' '); }
+
+// Every save writes a store whole, so a store larger than it can grow in play is damaged, however
+// well formed: one byte past its limit it is set aside; at its limit it is taken.
+TEST(HostileFiles, AStoreOnePastItsLimitIsSetAsideAndOneAtItsLimitIsTaken) {
+  ScratchDir dir(ram_disk_or_temp());
+  for (const char* store : {kProfile, kInvites, app::kSettingsStore}) {
+    SCOPED_TRACE(store);
+    const std::string name = store + std::string(".json");
+    const std::size_t limit = app::store_limits(store).max_bytes;
+    for (const std::size_t size : {limit, limit + 1}) {
+      dir.clear();
+      const std::string bytes = padded(R"({"score": 900, "array": ["1"]})", size);
+      write_bytes(dir.file(name), bytes);
+      host::DirectoryStoreFiles files(dir.path());
+      app::KeyValueStore loaded(files, store);
+      if (size == limit) {
+        EXPECT_EQ(loaded.number("score"), 900);
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+      } else {
+        EXPECT_TRUE(loaded.contents().empty());
+        EXPECT_EQ(read_bytes(dir.file(name + ".unreadable-1")), bytes);
+      }
+    }
+  }
+}
+
+// A profile edited by hand with its keys on one line takes less room than the game's indented lines:
+// one within the limit that would pass it indented is saved on one line rather than not at all.
+TEST(HostileFiles, AProfileOnOneLineThatWouldPassItsLimitIndentedIsStillSaved) {
+  ScratchDir dir(ram_disk_or_temp());
+  nlohmann::json profile = {{"score", 900}};
+  for (int k = 0; k < 5200; ++k) profile["key" + std::to_string(k)] = k % 10;
+  const std::size_t limit = app::store_limits(kProfile).max_bytes;
+  ASSERT_LE(profile.dump().size(), limit);
+  ASSERT_GT(profile.dump(2).size(), limit);
+  write_bytes(dir.file(kProfileFile), profile.dump());
+  {
+    host::DirectoryStoreFiles files(dir.path());
+    app::KeyValueStore loaded(files, kProfile);
+    loaded.set("score", 901);
+    EXPECT_TRUE(loaded.write());
+  }
+  host::DirectoryStoreFiles files(dir.path());
+  EXPECT_EQ(app::KeyValueStore(files, kProfile).number("score"), 901);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{kProfileFile});
+}
+
+// The stores that are not key-value stores keep to their limits too: the browser's sandbox board is
+// set aside and starts afresh, the sandbox friends file (the user's own) is left where it is and
+// gives no friends, the reminder file is not read.
+TEST(HostileFiles, TheOtherStoresOnePastTheirLimitsAreNotRead) {
+  ScratchDir dir(ram_disk_or_temp());
+  const auto plant = [&](const char* store, const std::string& json, bool past) {
+    dir.clear();
+    const std::size_t limit = app::store_limits(store).max_bytes;
+    write_bytes(dir.file(store + std::string(".json")), padded(json, past ? limit + 1 : limit));
+  };
+  for (const bool past : {false, true}) {
+    SCOPED_TRACE(past ? "one byte past the limit" : "at the limit");
+    plant(app::kSandboxLeaderboardStore, R"({"board": {"Someone": 777}})", past);
+    {
+      host::DirectoryStoreFiles files(dir.path());
+      sandbox::StoredLeaderboard board(files);
+      EXPECT_EQ(board.entry_of("board", "Someone").has_value(), !past);
+      EXPECT_EQ(fs::exists(dir.file(app::kSandboxLeaderboardStore + std::string(".json.unreadable-1"))), past);
+    }
+    plant(app::kSandboxFriendsStore, R"({"friends": [{"id": "12345"}]})", past);
+    {
+      host::DirectoryStoreFiles files(dir.path());
+      EXPECT_EQ(sandbox::read_friends(files).size(), past ? 0u : 1u);
+      EXPECT_EQ(dir.entries(), std::vector<std::string>{app::kSandboxFriendsStore + std::string(".json")});
+    }
+    plant(app::kReminderStore, R"({"reminders": []})", past);
+    EXPECT_EQ(host::read_reminder_file(dir.path()).has_value(), !past);
   }
 }
 

@@ -30,6 +30,37 @@ TEST(FacebookIds, OrderIsNumericWithoutConversionAndOnlyExactDuplicatesGo) {
   EXPECT_FALSE(bonus::id_less("10", "10"));
 }
 
+// The list is what the stores are sized for: ids of a 64-bit number's digits, so many at most.
+TEST(FacebookIds, AMergeAddsOnlyIdsAndOnlyWhileTheListHasRoom) {
+  struct Case {
+    Ids stored;
+    Ids added;
+    std::size_t most;
+    Ids merged;
+  };
+  const Case cases[] = {
+      {{"1", "2"}, {"5", "4", "3"}, 4, {"1", "2", "4", "5"}},
+      {{"1", "2"}, {"2", "2", "3"}, 3, {"1", "2", "3"}},
+      {{"1", "2", "3"}, {"4"}, 2, {"1", "2", "3"}},
+      {{}, {"99999999999999999999", "100000000000000000000"}, 5, {"99999999999999999999"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(bonus::merge_ids(c.stored, c.added, c.most), c.merged);
+}
+
+TEST_F(Invite, ADialogAnswerBeyondTheListsLimitAddsNoMore) {
+  open_page();
+  Ids many;
+  for (std::size_t k = 0; k < app::kMaxInvitedFriends + 500; ++k) many.push_back(std::to_string(100000 + k));
+  invite({}, many);
+  ASSERT_EQ(stored_ids().size(), app::kMaxInvitedFriends);
+  EXPECT_EQ(stored_ids().front(), "100000");
+  invite({}, {"99"});
+  EXPECT_EQ(stored_ids().size(), app::kMaxInvitedFriends) << "a full list takes no one more";
+  invite({"100000"}, {"99"});
+  EXPECT_EQ(profile("invite_rewards"), 1);
+  EXPECT_EQ(stored_ids().front(), "99") << "a friend who started playing makes room";
+}
+
 TEST_F(Invite, TheDialogAsksForTheFriendsWhoPlayThenOpensTheRequestDialog) {
   open_page();
   calls();
