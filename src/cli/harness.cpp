@@ -4,18 +4,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/calendar_range.h"
 #include "cli/service_answers.h"
 #include "host/json_file_store.h"
+#include "platform/calendar_range.h"
 
 namespace brightdraw::cli {
 
 namespace {
 
 std::int64_t checked_epoch(std::int64_t epoch_ms) {
-  if (!in_calendar_range(epoch_ms)) {
+  if (!platform::in_calendar_range(epoch_ms)) {
     throw HarnessError("wall-clock time " + std::to_string(epoch_ms) + " is outside " +
-                       std::to_string(kEarliestEpochMs) + " to " + std::to_string(kLatestEpochMs) +
+                       std::to_string(platform::kEarliestEpochMs) + " to " + std::to_string(platform::kLatestEpochMs) +
                        " (years 1 to 9999)");
   }
   return epoch_ms;
