@@ -45,6 +45,9 @@ Harness::~Harness() = default;
 
 void Harness::boot() {
   game_.reset();
+  // Each run opens the history afresh, as a new process would.
+  hand_history_.reset();
+  hand_history_ = std::make_unique<host::SqliteHandHistory>(options_.data_dir);
   // The old run's loop goes first, with any answer still posted on it.
   loop_ = std::make_unique<engine::EventLoop>();
   host_ = std::make_unique<FakeHost>();
@@ -66,7 +69,7 @@ void Harness::boot() {
   ports.time_zone = &time_zone_;
   ports.http = http_.get();
   ports.url_opener = &url_opener_;
-  ports.hand_history = &hand_history_;
+  ports.hand_history = hand_history_.get();
   ports.work_ahead = options_.work_ahead;
   ports.facebook = facebook_.get();
   ports.video = video_.get();

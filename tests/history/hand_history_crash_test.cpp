@@ -20,16 +20,11 @@
 namespace brightdraw::history_tests {
 namespace {
 
-platform::DoubleUpOutcome outcome_of(std::int64_t n) {
-  return {static_cast<int>(n % 4), n % 2 == 0 ? platform::DoubleUpEnd::Collected : platform::DoubleUpEnd::Lost,
-          n % 2 == 0 ? n * 6 : 0};
-}
-
 [[noreturn]] void record_until_killed(const std::string& dir, int report) {
   host::SqliteHandHistory store(dir);
-  for (auto n = static_cast<std::int64_t>(store.load_all().size()) + 1;; ++n) {
+  for (auto n = static_cast<std::int64_t>(store.load_all().hands.size()) + 1;; ++n) {
     const std::int64_t id = store.record_hand(sample_hand(n));
-    store.record_double_up(id, outcome_of(n));
+    store.record_double_up(id, sample_double_up(n));
     if (id != n || ::write(report, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(3);
   }
 }
@@ -60,7 +55,7 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
 
     host::SqliteHandHistory store(dir.path());
     EXPECT_TRUE(store.set_aside().empty());
-    const auto hands = store.load_all();
+    const auto hands = store.load_all().hands;
     ASSERT_GE(static_cast<std::int64_t>(hands.size()), reported);
     ASSERT_LE(static_cast<std::int64_t>(hands.size()), reported + 1);
     for (std::size_t i = 0; i < hands.size(); ++i) {
@@ -69,7 +64,8 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
       expected.id = n;
       // A hand in progress at a kill may have lost its double-up, and keeps that loss.
       const bool may_lack_double_up = n > reported || interrupted.contains(n);
-      if (!may_lack_double_up || hands[i].double_up != platform::DoubleUpOutcome{}) expected.double_up = outcome_of(n);
+      if (!may_lack_double_up || hands[i].double_up != platform::DoubleUpOutcome{})
+        expected.double_up = sample_double_up(n);
       ASSERT_EQ(hands[i], expected) << "hand " << n;
     }
     if (static_cast<std::int64_t>(hands.size()) > reported) interrupted.insert(reported + 1);
