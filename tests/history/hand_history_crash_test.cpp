@@ -1,12 +1,13 @@
 // The hand history under SIGKILL: a child records hands and their double-ups as fast as it can,
 // reporting each hand once both writes returned, and is killed at random moments. After every kill
-// the file must open without being set aside and hold every reported hand whole, in order, with at
-// most the one hand in progress beyond them.
+// the file must open without being set aside and hold every reported hand (and every one it held
+// before) whole, in order, with at most the one hand in progress beyond them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -33,6 +34,7 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
   const testing::TempDir dir;
   std::mt19937 random(17);
   std::int64_t reported = 0;
+  std::int64_t kept = 0;  // the hands the file held after the last round, reported or not
   std::set<std::int64_t> interrupted;
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -56,8 +58,9 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
     host::SqliteHandHistory store(dir.path());
     EXPECT_TRUE(store.set_aside().empty());
     const auto hands = store.load_all().hands;
-    ASSERT_GE(static_cast<std::int64_t>(hands.size()), reported);
-    ASSERT_LE(static_cast<std::int64_t>(hands.size()), reported + 1);
+    // A writer killed before its first report goes on from the hands already kept.
+    ASSERT_GE(static_cast<std::int64_t>(hands.size()), std::max(reported, kept));
+    ASSERT_LE(static_cast<std::int64_t>(hands.size()), std::max(reported, kept) + 1);
     for (std::size_t i = 0; i < hands.size(); ++i) {
       const auto n = static_cast<std::int64_t>(i) + 1;
       platform::HandRecord expected = sample_hand(n);
@@ -68,7 +71,8 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
         expected.double_up = sample_double_up(n);
       ASSERT_EQ(hands[i], expected) << "hand " << n;
     }
-    if (static_cast<std::int64_t>(hands.size()) > reported) interrupted.insert(reported + 1);
+    for (auto n = reported + 1; n <= static_cast<std::int64_t>(hands.size()); ++n) interrupted.insert(n);
+    kept = static_cast<std::int64_t>(hands.size());
   }
   EXPECT_GT(reported, 12) << "the writer hardly wrote anything before being killed";
 }
