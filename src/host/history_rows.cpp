@@ -183,6 +183,7 @@ std::optional<std::int64_t> next_readable(RowReader& reader, std::int64_t from) 
     if (probe == kLastId) return std::nullopt;
     bad = probe;
   }
+  // The two are never further apart than the last step, so their distance fits.
   while (good - bad > 1) {
     const std::int64_t middle = bad + (good - bad) / 2;
     (reader.reads_at(middle) ? good : bad) = middle;

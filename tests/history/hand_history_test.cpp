@@ -88,6 +88,13 @@ TEST(SqliteHandHistory, ADamagedFileIsKeptAsideAndItsReadableRowsCarriedOver) {
          testing::write_file(file, bytes);
        },
        0, 0},
+      // Its first page of hands (the table's root is page 2): the reading fails at once, before any id.
+      {"the first page of hands overwritten",
+       [](const std::string& dir, const std::string& file) {
+         record_samples(dir, 1, 2000);
+         overwrite_page(file, 2);
+       },
+       1850, 1999},
       {"one page in the middle overwritten",
        [](const std::string& dir, const std::string& file) {
          record_samples(dir, 1, 2000);
