@@ -6,37 +6,22 @@
 #include <string>
 
 #include "host/sqlite_hand_history.h"
+#include "played_hands.h"
 #include "scratch_dir.h"
 #include "trainer/statistics.h"
 
 namespace {
 
+using brightdraw::bench::played_hand;
 using brightdraw::bench::ScratchDir;
-using brightdraw::platform::HandRecord;
-
-HandRecord played_hand(std::int64_t n) {
-  HandRecord hand;
-  hand.time_ms = n;
-  hand.machine = static_cast<brightdraw::rules::GameVariant>(n % 3);
-  hand.bet = static_cast<int>(n % 5) + 1;
-  hand.dealt = {1, 2, 3, 4, 5};
-  hand.final_cards = {1, 2, 3, 4, 6};
-  hand.held = static_cast<unsigned>(n % 32);
-  hand.best = 0b01111;
-  hand.held_value = 0.5;
-  hand.best_value = n % 4 == 0 ? 0.75 : 0.5;
-  hand.hand_index = static_cast<int>(n % 9);
-  hand.payout = hand.hand_index == 0 ? 0 : hand.bet * 2;
-  return hand;
-}
 
 void BM_RecordHand(benchmark::State& state) {
   const ScratchDir dir;
   brightdraw::host::SqliteHandHistory store(dir.path());
   std::int64_t n = 0;
   for (auto _ : state) {
-    const std::int64_t id = store.record_hand(played_hand(++n));
-    store.record_double_up(id, {1, brightdraw::platform::DoubleUpEnd::Collected, 4});
+    const std::int64_t id = store.record_hand(played_hand(++n, 2));
+    store.record_double_up(id, {0, brightdraw::platform::DoubleUpEnd::Collected, 4});
     benchmark::DoNotOptimize(id);
   }
   state.SetItemsProcessed(state.iterations());
@@ -49,7 +34,7 @@ void BM_LoadAndComputeStatistics(benchmark::State& state) {
   brightdraw::trainer::AnalysedPerfectPlay perfect(advisors, 4);
   {
     brightdraw::host::SqliteHandHistory store(dir.path());
-    for (std::int64_t n = 1; n <= hands; ++n) store.record_hand(played_hand(n));
+    for (std::int64_t n = 1; n <= hands; ++n) store.record_hand(played_hand(n, static_cast<int>(n % 5) + 1));
     for (const auto machine : {0, 1, 2}) {
       for (const int bet : {1, 5}) perfect.at(static_cast<brightdraw::rules::GameVariant>(machine), bet);
     }
@@ -57,7 +42,7 @@ void BM_LoadAndComputeStatistics(benchmark::State& state) {
   brightdraw::host::SqliteHandHistory store(dir.path());
   for (auto _ : state) {
     const auto loaded = store.load_all();
-    const auto stats = brightdraw::trainer::compute_statistics(loaded, hands / 2, perfect);
+    const auto stats = brightdraw::trainer::compute_statistics(loaded.hands, hands / 2, perfect);
     benchmark::DoNotOptimize(stats.all_time.overall.hands);
   }
   state.counters["hands"] = static_cast<double>(hands);

@@ -9,6 +9,7 @@
 
 #include "cli/harness.h"
 #include "host/thread_work_ahead.h"
+#include "played_hands.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -19,15 +20,7 @@ using brightdraw::cli::Harness;
 constexpr int kHands = 600;
 
 void add_history(Harness& h) {
-  for (int n = 0; n < kHands; ++n) {
-    brightdraw::platform::HandRecord hand;
-    hand.time_ms = n;
-    hand.machine = static_cast<brightdraw::rules::GameVariant>(n % 3);
-    hand.bet = n % 2 == 0 ? 1 : 5;
-    hand.dealt = {1, 2, 3, 4, 5};
-    hand.final_cards = {1, 2, 3, 4, 6};
-    h.hand_history().record_hand(hand);
-  }
+  for (int n = 0; n < kHands; ++n) h.hand_history().record_hand(brightdraw::bench::played_hand(n, n % 2 == 0 ? 1 : 5));
 }
 
 // Arguments: 1 to work ahead as the desktop does; the real milliseconds from the start to the opening.

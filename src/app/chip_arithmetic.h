@@ -2,26 +2,16 @@
 // its limit. The balance therefore stops at kMaxChips; nothing the game pays can push it past.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <limits>
+
+#include "rules/saturating.h"
 
 namespace brightdraw::app {
 
 inline constexpr std::int64_t kMaxChips = std::numeric_limits<std::int64_t>::max();
 
-template <std::signed_integral T>
-[[nodiscard]] constexpr T saturating_add(T a, T b) {
-  T sum{};
-  if (!__builtin_add_overflow(a, b, &sum)) return sum;
-  return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-}
-
-template <std::signed_integral T>
-[[nodiscard]] constexpr T saturating_multiply(T a, T b) {
-  T product{};
-  if (!__builtin_mul_overflow(a, b, &product)) return product;
-  return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-}
+using rules::saturating_add;
+using rules::saturating_multiply;
 
 }  // namespace brightdraw::app

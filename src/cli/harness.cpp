@@ -4,18 +4,18 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/calendar_range.h"
 #include "cli/service_answers.h"
 #include "host/json_file_store.h"
+#include "platform/calendar_range.h"
 
 namespace brightdraw::cli {
 
 namespace {
 
 std::int64_t checked_epoch(std::int64_t epoch_ms) {
-  if (!in_calendar_range(epoch_ms)) {
+  if (!platform::in_calendar_range(epoch_ms)) {
     throw HarnessError("wall-clock time " + std::to_string(epoch_ms) + " is outside " +
-                       std::to_string(kEarliestEpochMs) + " to " + std::to_string(kLatestEpochMs) +
+                       std::to_string(platform::kEarliestEpochMs) + " to " + std::to_string(platform::kLatestEpochMs) +
                        " (years 1 to 9999)");
   }
   return epoch_ms;
@@ -45,6 +45,9 @@ Harness::~Harness() = default;
 
 void Harness::boot() {
   game_.reset();
+  // Each run opens the history afresh, as a new process would.
+  hand_history_.reset();
+  hand_history_ = std::make_unique<host::SqliteHandHistory>(options_.data_dir);
   // The old run's loop goes first, with any answer still posted on it.
   loop_ = std::make_unique<engine::EventLoop>();
   host_ = std::make_unique<FakeHost>();
@@ -66,7 +69,7 @@ void Harness::boot() {
   ports.time_zone = &time_zone_;
   ports.http = http_.get();
   ports.url_opener = &url_opener_;
-  ports.hand_history = options_.hand_history ? options_.hand_history : &hand_history_;
+  ports.hand_history = hand_history_.get();
   ports.work_ahead = options_.work_ahead;
   ports.facebook = facebook_.get();
   ports.video = video_.get();

@@ -1,6 +1,6 @@
 // The headless harness: the real screen controller on virtual time, with recording fakes for every
-// outside service and the real file stores in a data directory. The script driver and the scenario
-// tests both drive the game through it.
+// outside service and the real file stores (the profile's, the hand history) in a data directory. The
+// script driver and the scenario tests both drive the game through it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,6 @@
 #include "app/config.h"
 #include "cli/fake_facebook.h"
 #include "cli/fake_game_services.h"
-#include "cli/fake_hand_history.h"
 #include "cli/fake_http.h"
 #include "cli/fake_interstitial_ads.h"
 #include "cli/fake_notifications.h"
@@ -25,6 +24,7 @@
 #include "cli/fakes.h"
 #include "engine/event_loop.h"
 #include "host/file_ops.h"
+#include "host/sqlite_hand_history.h"
 #include "platform/store_files.h"
 #include "shell/screen_controller.h"
 
@@ -37,8 +37,6 @@ struct HarnessOptions {
   app::Config config{};
   int utc_offset_minutes = 0;         // the local time zone of the run
   host::FileOps* file_ops = nullptr;  // the stores' system calls; null = the real ones (tests inject faults)
-  // The hand history; null = the harness's own in memory (a test passes a store on the disk).
-  platform::HandHistory* hand_history = nullptr;
   // Draw tables and analyses worked out ahead (a benchmark's thread); null = at first use, so a run
   // stays the same step for step.
   platform::WorkAhead* work_ahead = nullptr;
@@ -96,7 +94,7 @@ class Harness {
   FakeHttp& http() { return *http_; }
   FakeNotifications& notifications() { return notifications_; }
   FakeUrlOpener& url_opener() { return url_opener_; }
-  FakeHandHistory& hand_history() { return hand_history_; }
+  platform::HandHistory& hand_history() { return *hand_history_; }
   FixedOffsetTimeZone& time_zone() { return time_zone_; }
   FakeFacebook& facebook() { return *facebook_; }
   FakeVideo& video() { return *video_; }
@@ -118,12 +116,12 @@ class Harness {
   FixedOffsetTimeZone time_zone_;
   FakeNotifications notifications_;  // the device's scheduler outlives a run
   FakeUrlOpener url_opener_{calls_};
-  FakeHandHistory hand_history_;  // kept across restarts, as the history file is
   // Made anew with each run, since they hold the old run's handlers.
   std::unique_ptr<FakeGameServices> game_services_;
   std::unique_ptr<FakeInterstitialAds> interstitial_ads_;
   std::unique_ptr<FakeHttp> http_;
   std::unique_ptr<platform::StoreFiles> files_;
+  std::unique_ptr<host::SqliteHandHistory> hand_history_;  // the data directory's, opened by each run
   std::unique_ptr<FakeHost> host_;
   std::unique_ptr<FakeFacebook> facebook_;  // made anew with each run, so no answer outlives it
   std::unique_ptr<FakeVideo> video_;

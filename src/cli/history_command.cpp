@@ -1,12 +1,15 @@
 // `brightdraw-cli history --data-dir DIR [--csv]`: every hand of the hand history, oldest first, one
-// line each with a header line; space-separated columns, or comma-separated values with --csv.
+// line each with a header line; space-separated columns, or comma-separated values with --csv. Rows the
+// game cannot have written are left out and counted on stderr.
 #include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-#include "host/sqlite_hand_history.h"
+#include "cli/terminal_text.h"
+#include "host/hand_history_reading.h"
+#include "host/history_files.h"
 #include "rules/advisor.h"
 
 namespace brightdraw::cli {
@@ -98,13 +101,20 @@ int history_command(Args args) {
     std::cerr << "brightdraw-cli history: --data-dir DIR is required\n";
     return 2;
   }
-  const auto hands = host::read_hand_history(data_dir);
-  if (!hands) {
-    std::cerr << "brightdraw-cli history: no readable " << host::kHandHistoryFile << " in " << data_dir << "\n";
+  const host::HistoryReading reading = host::read_hand_history(data_dir);
+  const std::string where = std::string(host::kHandHistoryFile) + " in " + escape_controls(data_dir);
+  if (!reading.loaded) {
+    std::cerr << "brightdraw-cli history: no readable " << where << " (" << escape_controls(reading.note) << ")\n";
     return 1;
   }
+  if (!reading.note.empty())
+    std::cerr << "brightdraw-cli history: " << where << ": " << escape_controls(reading.note) << "\n";
+  if (const std::int64_t left_out = reading.loaded->left_out; left_out > 0) {
+    std::cerr << "brightdraw-cli history: " << left_out << (left_out == 1 ? " row" : " rows") << " of " << where
+              << " left out, holding values the game never writes\n";
+  }
   print_row(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), csv);
-  for (const auto& hand : *hands) print_row(fields(hand), csv);
+  for (const auto& hand : reading.loaded->hands) print_row(fields(hand), csv);
   return std::cout.flush() ? 0 : 1;
 }
 

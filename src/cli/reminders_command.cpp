@@ -6,12 +6,12 @@
 #include <iostream>
 #include <string>
 
-#include "cli/calendar_range.h"
 #include "cli/commands.h"
 #include "cli/local_time_text.h"
 #include "cli/terminal_text.h"
 #include "host/file_reminder_scheduler.h"
 #include "host/system_time_zone.h"
+#include "platform/calendar_range.h"
 
 namespace brightdraw::cli {
 
@@ -55,7 +55,7 @@ int reminders_command(Args args) {
   host::SystemTimeZone zone;
   int status = 0;
   for (const auto& [code, r] : *held) {
-    if (!in_calendar_range(r.fire_epoch_ms)) {
+    if (!platform::in_calendar_range(r.fire_epoch_ms)) {
       status = error("reminder " + escape_controls(code) + ": fire date " + std::to_string(r.fire_epoch_ms) +
                          " is outside years 1 to 9999",
                      1);

@@ -47,7 +47,8 @@ float BalanceScale::x_of(std::size_t i) const {
 }
 
 float BalanceScale::y_of(double chips) const {
-  const double span = static_cast<double>(high - low);
+  // Apart as doubles: the whole numbers' difference may not fit in one.
+  const double span = static_cast<double>(high) - static_cast<double>(low);
   return plot.bottom() - plot.h * static_cast<float>((chips - static_cast<double>(low)) / span);
 }
 

@@ -50,12 +50,12 @@ void prune(const fs::path& path, const std::string& label) {
 
 }  // namespace
 
-std::optional<std::string> set_file_aside(const std::string& path, const std::string& label) {
+std::optional<std::string> set_file_aside(const std::string& path, const std::string& label, Pruning pruning) {
   const std::string aside = next_name(path, label);
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) return std::nullopt;
-  prune(path, label);
+  if (pruning == Pruning::NewestFew) prune(path, label);
   return aside;
 }
 

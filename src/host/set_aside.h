@@ -12,8 +12,13 @@ namespace brightdraw::host {
 
 inline constexpr int kKeptFiles = 5;  // per path and label
 
-// Renames `path` to the next numbered name; returns the new name, or nullopt when it could not be moved.
-std::optional<std::string> set_file_aside(const std::string& path, const std::string& label);
+// Whether older copies of the same path and label are pruned to the newest kKeptFiles.
+enum class Pruning { NewestFew, None };
+
+// Renames `path` (a link itself, never what it points to) to the next numbered name; returns the new
+// name, or nullopt when it could not be moved.
+std::optional<std::string> set_file_aside(const std::string& path, const std::string& label,
+                                          Pruning pruning = Pruning::NewestFew);
 
 // Writes `bytes` under the next numbered name (atomically); returns it, or nullopt when it failed.
 std::optional<std::string> keep_file_copy(FileOps& ops, const std::string& path, const std::string& label,

@@ -1,153 +1,128 @@
-// One table, one row per hand. Reading 100,000 hands costs about one microsecond a hand per column,
-// so the small fields are packed: the ten card codes into `cards` (six bits each, the dealt cards
-// first) and machine, bet, both holds, hand index and the double-up's end and calls into `play`.
+// Opening, writing and setting aside the history file; its rows are history_rows'.
 #include "host/sqlite_hand_history.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <string_view>
 
+#include "host/hand_history_reading.h"
+#include "host/history_rows.h"
 #include "host/set_aside.h"
 
 namespace brightdraw::host {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS hands (id INTEGER PRIMARY KEY, time_ms INTEGER NOT NULL, cards INTEGER NOT NULL, "
-    "play INTEGER NOT NULL, held_value REAL NOT NULL, best_value REAL NOT NULL, payout INTEGER NOT NULL, "
-    "double_up_collected INTEGER NOT NULL DEFAULT 0)";
-constexpr const char* kInsert =
-    "INSERT INTO hands (time_ms, cards, play, held_value, best_value, payout) VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
-// ?2 keeps the bits of `play` that are not the double-up's, ?3 brings the double-up's.
-constexpr const char* kUpdate = "UPDATE hands SET play = (play & ?2) | ?3, double_up_collected = ?4 WHERE id = ?1";
-constexpr const char* kSelect =
-    "SELECT id, time_ms, cards, play, held_value, best_value, payout, double_up_collected FROM hands ORDER BY id";
-
-// A field of a packed column: its lowest bit and its width.
-struct Bits {
-  int shift;
-  int width;
-  std::int64_t mask() const { return ((std::int64_t{1} << width) - 1) << shift; }
-  std::int64_t put(std::int64_t value) const { return (value << shift) & mask(); }
-  std::int64_t get(std::int64_t packed) const { return (packed & mask()) >> shift; }
-};
-
-constexpr int kCodeBits = 6;
-constexpr Bits kMachine{0, 2};
-constexpr Bits kBet{2, 3};
-constexpr Bits kHeld{5, 5};
-constexpr Bits kBest{10, 5};
-constexpr Bits kHandIndex{15, 4};
-constexpr Bits kDoubleUpEnd{19, 2};
-constexpr Bits kDoubleUpCalls{21, 20};
-
-Bits code_bits(std::size_t card) { return {static_cast<int>(card) * kCodeBits, kCodeBits}; }
-
-std::int64_t pack_cards(const platform::HandRecord& hand) {
-  std::int64_t packed = 0;
-  for (std::size_t slot = 0; slot < 5; ++slot) {
-    packed |= code_bits(slot).put(hand.dealt[slot]) | code_bits(slot + 5).put(hand.final_cards[slot]);
-  }
-  return packed;
-}
-
-std::int64_t pack_double_up(const platform::DoubleUpOutcome& outcome) {
-  return kDoubleUpEnd.put(static_cast<std::int64_t>(outcome.end)) | kDoubleUpCalls.put(outcome.calls);
-}
-
-std::int64_t pack_play(const platform::HandRecord& hand) {
-  return kMachine.put(static_cast<std::int64_t>(hand.machine)) | kBet.put(hand.bet) | kHeld.put(hand.held) |
-         kBest.put(hand.best) | kHandIndex.put(hand.hand_index) | pack_double_up(hand.double_up);
-}
-
-platform::HandRecord unpack(std::int64_t cards, std::int64_t play) {
-  platform::HandRecord hand;
-  for (std::size_t slot = 0; slot < 5; ++slot) {
-    hand.dealt[slot] = static_cast<int>(code_bits(slot).get(cards));
-    hand.final_cards[slot] = static_cast<int>(code_bits(slot + 5).get(cards));
-  }
-  hand.machine = static_cast<rules::GameVariant>(kMachine.get(play));
-  hand.bet = static_cast<int>(kBet.get(play));
-  hand.held = static_cast<unsigned>(kHeld.get(play));
-  hand.best = static_cast<unsigned>(kBest.get(play));
-  hand.hand_index = static_cast<int>(kHandIndex.get(play));
-  hand.double_up.end = static_cast<platform::DoubleUpEnd>(kDoubleUpEnd.get(play));
-  hand.double_up.calls = static_cast<int>(kDoubleUpCalls.get(play));
-  return hand;
-}
+// Kept for good: something whose rows were not all read into the new history (or that is not a file).
+constexpr const char* kKeptLabel = "damaged";
+// Every row read into the new history: only the newest few are kept.
+constexpr const char* kCarriedLabel = "carried-over";
 
 bool is_damage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
-// A row the game could have written: a machine, a bet and cards it knows of.
-bool plausible(const platform::HandRecord& hand) {
-  if (hand.machine != rules::GameVariant::JacksOrBetter && hand.machine != rules::GameVariant::JokersWild &&
-      hand.machine != rules::GameVariant::DeucesWild) {
-    return false;
-  }
-  const rules::MachineRules& machine = rules::machine_rules(hand.machine);
-  for (const auto& cards : {hand.dealt, hand.final_cards}) {
-    for (const int code : cards) {
-      if (!rules::in_deck(machine, code)) return false;
-    }
-  }
-  return hand.bet >= rules::kMinBet && hand.bet <= rules::kMaxBet && hand.held < 32 && hand.best < 32 &&
-         hand.hand_index >= 0 && hand.hand_index <= static_cast<int>(machine.pay_table.size());
+void say(const std::string& line) { std::cerr << "brightdraw: " << line << "\n"; }
+
+// The rows a damaged file still gives, read from its own connection. With writable_schema SQLite
+// reads a file shorter than its header says (one cut off) instead of refusing it whole; the
+// connection is read-only all the same.
+history_rows::Salvage salvage_file(const std::string& path) {
+  std::string why;
+  sqlite3* db = open_without_links(path, SQLITE_OPEN_READONLY, why);
+  if (db == nullptr) return {};
+  sqlite3_exec(db, "PRAGMA writable_schema=ON", nullptr, nullptr, nullptr);
+  history_rows::Salvage found = history_rows::salvage(db);
+  sqlite3_close(db);
+  return found;
 }
 
-// Every row in id order, rows the game could not have written left out; nullopt when the file
-// cannot be read to the end.
-std::optional<std::vector<platform::HandRecord>> load_rows(sqlite3* db) {
-  sqlite3_stmt* select = nullptr;
-  if (sqlite3_prepare_v2(db, kSelect, -1, &select, nullptr) != SQLITE_OK) return std::nullopt;
-  std::vector<platform::HandRecord> hands;
-  // Ids count up from 1, so the largest is the number of rows (or a little more): one allocation.
-  sqlite3_stmt* largest = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT max(id) FROM hands", -1, &largest, nullptr) == SQLITE_OK &&
-      sqlite3_step(largest) == SQLITE_ROW) {
-    hands.reserve(static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(largest, 0))));
+// Renames the database and its write-ahead log; their new names, the database's first, or none when
+// the database could not be moved (its log then stays with it).
+std::vector<std::pair<std::string, std::string>> move_history_aside(const std::string& path, const char* label,
+                                                                    Pruning pruning) {
+  const auto database = set_file_aside(path, label, pruning);
+  if (!database) return {};
+  std::vector<std::pair<std::string, std::string>> moved{{path, *database}};
+  const std::string log = path + "-wal";
+  if (find_file(log) != FoundFile::Missing) {
+    if (const auto aside = set_file_aside(log, label, pruning)) moved.emplace_back(log, *aside);
   }
-  sqlite3_finalize(largest);
-  int code = SQLITE_ROW;
-  while ((code = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto column = [&](int i) { return sqlite3_column_int64(select, i); };
-    platform::HandRecord hand = unpack(column(2), column(3));
-    hand.id = column(0);
-    hand.time_ms = column(1);
-    hand.held_value = sqlite3_column_double(select, 4);
-    hand.best_value = sqlite3_column_double(select, 5);
-    hand.payout = column(6);
-    hand.double_up.collected = column(7);
-    if (plausible(hand)) hands.push_back(hand);
-  }
-  sqlite3_finalize(select);
-  if (code != SQLITE_DONE) return std::nullopt;
-  return hands;
+  ::unlink((path + "-shm").c_str());  // the log's index, remade from the log
+  return moved;
 }
 
 }  // namespace
 
-SqliteHandHistory::SqliteHandHistory(const std::string& data_dir) : path_(data_dir + "/" + kHandHistoryFile) {
-  if (open() == Opening::Damaged) start_afresh();
+SqliteHandHistory::SqliteHandHistory(const std::string& data_dir) {
+  const auto path = history_path_in(data_dir);
+  if (!path) {
+    state_ = State::Off;
+    say("the data directory " + data_dir + " cannot be found; this run keeps no hand history");
+    return;
+  }
+  path_ = *path;
+  set_aside_what_is_not_a_file();
+  switch (find_file(path_)) {
+    case FoundFile::Missing:
+      state_ = State::NotMade;
+      return;
+    case FoundFile::OutOfReach:
+    case FoundFile::NotAFile:  // set aside already, so only when it could not be moved
+      state_ = State::Off;
+      return;
+    case FoundFile::Regular:
+      break;
+  }
+  switch (open(false)) {
+    case Opening::Ready:
+      state_ = State::Open;
+      break;
+    case Opening::Damaged:
+      start_afresh();
+      break;
+    case Opening::Unavailable:
+      state_ = State::Off;
+      break;
+  }
 }
 
 SqliteHandHistory::~SqliteHandHistory() { close(); }
 
-SqliteHandHistory::Opening SqliteHandHistory::open() {
-  const Opening opening = try_open();
+void SqliteHandHistory::set_aside_what_is_not_a_file() {
+  // The side files first: a log beside a database that is moved away goes with it.
+  while (const auto side = side_file_not_a_file(path_)) {
+    const auto aside = set_file_aside(*side, kKeptLabel, Pruning::None);
+    if (!aside) return;
+    set_aside_.push_back(*aside);
+    say(*side + " is not a regular file; it is kept as " + *aside + ", never opened");
+  }
+  if (find_file(path_) != FoundFile::NotAFile) return;
+  const auto moved = move_history_aside(path_, kKeptLabel, Pruning::None);
+  for (const auto& [file, aside] : moved) set_aside_.push_back(aside);
+  if (!moved.empty()) {
+    say("the hand history " + path_ + " is not a regular file; it is kept as " + moved.front().second +
+        ", never followed or opened, and a new history is started");
+  }
+}
+
+SqliteHandHistory::Opening SqliteHandHistory::open(bool create) {
+  const Opening opening = try_open(create);
   if (opening != Opening::Ready) close();
   return opening;
 }
 
-SqliteHandHistory::Opening SqliteHandHistory::try_open() {
+SqliteHandHistory::Opening SqliteHandHistory::try_open(bool create) {
   // Only a file SQLite finds damaged, or one holding some other table, is set aside: a file that is
-  // busy (another copy of the game) or cannot be reached is left as it is.
+  // busy (another copy of the game) or cannot be reached or written is left as it is.
   const auto failed = [](int code) { return is_damage(code) ? Opening::Damaged : Opening::Unavailable; };
-  int code =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (code != SQLITE_OK) return failed(code);
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", kSchema}) {
+  std::string why;
+  db_ = open_without_links(path_, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0), why);
+  if (db_ == nullptr) return Opening::Unavailable;
+  if (sqlite3_db_readonly(db_, "main") != 0) return Opening::Unavailable;
+  int code = SQLITE_OK;
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", history_rows::kSchema}) {
     if ((code = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr)) != SQLITE_OK) return failed(code);
   }
   sqlite3_stmt* check = nullptr;
@@ -158,8 +133,8 @@ SqliteHandHistory::Opening SqliteHandHistory::try_open() {
   sqlite3_finalize(check);
   if (code != SQLITE_ROW) return failed(code);
   if (!healthy) return Opening::Damaged;
-  if (sqlite3_prepare_v2(db_, kInsert, -1, &insert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, kUpdate, -1, &update_, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, history_rows::kInsert, -1, &insert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, history_rows::kUpdate, -1, &update_, nullptr) != SQLITE_OK) {
     return Opening::Damaged;
   }
   return Opening::Ready;
@@ -173,27 +148,66 @@ void SqliteHandHistory::close() {
   db_ = nullptr;
 }
 
+bool SqliteHandHistory::ready_to_write() {
+  if (state_ == State::NotMade) {
+    set_aside_what_is_not_a_file();
+    state_ = open(true) == Opening::Ready ? State::Open : State::Off;
+    if (state_ == State::Off) say("the hand history " + path_ + " cannot be made; this run keeps no hands");
+  }
+  return state_ == State::Open;
+}
+
 void SqliteHandHistory::start_afresh() {
   close();
-  // The log belongs to the damaged file: a new file must not replay it.
-  for (const std::string& file : {path_, path_ + "-wal"}) {
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) continue;
-    if (const auto aside = set_file_aside(file, "damaged")) set_aside_.push_back(*aside);
+  const history_rows::Salvage found = salvage_file(path_);
+  const auto moved = move_history_aside(path_, found.whole ? kCarriedLabel : kKeptLabel,
+                                        found.whole ? Pruning::NewestFew : Pruning::None);
+  if (moved.empty()) {
+    state_ = State::Off;
+    say("the hand history " + path_ + " is damaged and cannot be moved aside; this run keeps no hands");
+    return;
   }
-  std::error_code ec;
-  std::filesystem::remove(path_ + "-shm", ec);
-  open();
+  const auto hands = static_cast<std::int64_t>(found.rows.hands.size());
+  if (open(true) != Opening::Ready || !carry_over(found.rows.hands)) {
+    // The damaged file goes back: its rows exist nowhere else, and a later run tries again.
+    close();
+    for (const char* suffix : {"", "-wal", "-shm"}) ::unlink((path_ + suffix).c_str());
+    for (const auto& [file, aside] : moved) {
+      std::error_code ec;
+      std::filesystem::rename(aside, file, ec);
+    }
+    state_ = State::Off;
+    say("the hand history " + path_ + " is damaged and no new one can be made; this run keeps no hands");
+    return;
+  }
+  for (const auto& [file, aside] : moved) set_aside_.push_back(aside);
+  state_ = State::Open;
+  carried_over_ = hands;
+  say("the hand history " + path_ + " was damaged: " +
+      (hands == 0   ? std::string("no hand could be read from it")
+       : hands == 1 ? std::string("the 1 hand read from it is carried over")
+                    : "the " + std::to_string(hands) + " hands read from it are carried over") +
+      " into a new history; the damaged file is kept as " + moved.front().second);
+}
+
+bool SqliteHandHistory::carry_over(const std::vector<platform::HandRecord>& hands) {
+  if (hands.empty()) return true;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (const platform::HandRecord& hand : hands) {
+    history_rows::bind_row(insert_, hand, hand.id);
+    const int code = sqlite3_step(insert_);
+    sqlite3_reset(insert_);
+    if (code != SQLITE_DONE) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return false;
+    }
+  }
+  return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::int64_t SqliteHandHistory::record_hand(const platform::HandRecord& hand) {
-  for (int attempt = 0; attempt < 2 && db_ != nullptr; ++attempt) {
-    sqlite3_bind_int64(insert_, 1, hand.time_ms);
-    sqlite3_bind_int64(insert_, 2, pack_cards(hand));
-    sqlite3_bind_int64(insert_, 3, pack_play(hand));
-    sqlite3_bind_double(insert_, 4, hand.held_value);
-    sqlite3_bind_double(insert_, 5, hand.best_value);
-    sqlite3_bind_int64(insert_, 6, hand.payout);
+  for (int attempt = 0; attempt < 2 && ready_to_write(); ++attempt) {
+    history_rows::bind_row(insert_, hand, 0);
     const int code = sqlite3_step(insert_);
     sqlite3_reset(insert_);
     if (code == SQLITE_DONE) return sqlite3_last_insert_rowid(db_);
@@ -204,37 +218,27 @@ std::int64_t SqliteHandHistory::record_hand(const platform::HandRecord& hand) {
 }
 
 void SqliteHandHistory::record_double_up(std::int64_t id, const platform::DoubleUpOutcome& outcome) {
-  if (db_ == nullptr || id <= 0) return;
-  sqlite3_bind_int64(update_, 1, id);
-  sqlite3_bind_int64(update_, 2, ~(kDoubleUpEnd.mask() | kDoubleUpCalls.mask()));
-  sqlite3_bind_int64(update_, 3, pack_double_up(outcome));
-  sqlite3_bind_int64(update_, 4, outcome.collected);
-  // A damaged file found here is set aside; the row it held is gone with it, so nothing is retried.
-  if (is_damage(sqlite3_step(update_))) {
+  // A damaged file found here is set aside; its row, carried over when it could be read, is completed.
+  for (int attempt = 0; attempt < 2 && id > 0 && state_ == State::Open; ++attempt) {
+    history_rows::bind_double_up(update_, id, outcome);
+    const int code = sqlite3_step(update_);
     sqlite3_reset(update_);
+    if (!is_damage(code)) return;
     start_afresh();
-    return;
   }
-  sqlite3_reset(update_);
 }
 
-std::vector<platform::HandRecord> SqliteHandHistory::load_all() {
-  if (db_ == nullptr) return {};
-  if (auto hands = load_rows(db_)) return std::move(*hands);
-  if (is_damage(sqlite3_errcode(db_))) start_afresh();
+platform::LoadedHands SqliteHandHistory::load_all() {
+  if (state_ == State::Off && !path_.empty()) return read_history_file(path_).loaded.value_or(platform::LoadedHands{});
+  for (int attempt = 0; attempt < 2 && state_ == State::Open; ++attempt) {
+    if (auto loaded = history_rows::load(db_)) {
+      loaded->carried_over = carried_over_;
+      return std::move(*loaded);
+    }
+    if (!is_damage(sqlite3_errcode(db_))) break;
+    start_afresh();
+  }
   return {};
-}
-
-std::optional<std::vector<platform::HandRecord>> read_hand_history(const std::string& data_dir) {
-  const std::string path = data_dir + "/" + kHandHistoryFile;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::vector<platform::HandRecord>{};
-  sqlite3* db = nullptr;
-  std::optional<std::vector<platform::HandRecord>> hands;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK)
-    hands = load_rows(db);
-  sqlite3_close(db);
-  return hands;
 }
 
 }  // namespace brightdraw::host

@@ -40,6 +40,13 @@ struct HandRecord {
   bool operator==(const HandRecord&) const = default;
 };
 
+// What a reading of the history gives.
+struct LoadedHands {
+  std::vector<HandRecord> hands;  // oldest first
+  std::int64_t left_out = 0;      // rows holding what the game never writes, not among `hands`
+  std::int64_t carried_over = 0;  // hands this run read from a damaged file into a new one
+};
+
 class HandHistory {
  public:
   virtual ~HandHistory() = default;
@@ -49,8 +56,9 @@ class HandHistory {
   virtual std::int64_t record_hand(const HandRecord& hand) = 0;
   // Brings the row of hand `id` up to date with its double-up.
   virtual void record_double_up(std::int64_t id, const DoubleUpOutcome& outcome) = 0;
-  // Every hand kept, oldest first.
-  virtual std::vector<HandRecord> load_all() = 0;
+  // Every hand kept, oldest first; a row the game cannot have written (platform::game_could_write) is
+  // counted in `left_out` instead.
+  virtual LoadedHands load_all() = 0;
 };
 
 }  // namespace brightdraw::platform

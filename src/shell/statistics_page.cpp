@@ -53,6 +53,22 @@ std::string figures_text(const trainer::Tally& t) {
   return text;
 }
 
+std::string count_of(std::int64_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the reading of the history could not take as it found it; empty when it took everything.
+std::string reading_note(const platform::LoadedHands& loaded) {
+  std::string note;
+  if (loaded.carried_over > 0) {
+    note = count_of(loaded.carried_over, "HAND", "HANDS") + " RECOVERED FROM A DAMAGED FILE";
+  }
+  if (loaded.left_out > 0) {
+    note += (note.empty() ? "" : "   ") + count_of(loaded.left_out, "ROW", "ROWS") + " LEFT OUT";
+  }
+  return note;
+}
+
 }  // namespace
 
 // The page's handlers, by their given names.
@@ -108,8 +124,9 @@ void StatisticsPage::setup_screen() {
 void StatisticsPage::open_page() {
   game_.click();
   platform::HandHistory* history = game_.ports().hand_history;
-  const std::vector<platform::HandRecord> hands = history ? history->load_all() : std::vector<platform::HandRecord>{};
-  statistics_ = trainer::compute_statistics(hands, run_started_ms_, perfect_play_);
+  const platform::LoadedHands loaded = history ? history->load_all() : platform::LoadedHands{};
+  statistics_ = trainer::compute_statistics(loaded.hands, run_started_ms_, perfect_play_);
+  reading_note_ = reading_note(loaded);
   machine_.reset();
   if (is_table(game_.screen())) machine_ = table::machine_of(game_.screen()).rules.variant;
   all_time_ = false;
@@ -166,6 +183,7 @@ void StatisticsPage::show_figures() {
   engine::Element& figures = stage.get(sel::kStatsFigures);
   figures.visible = !pictures_;
   figures.text = pictures_ ? std::string() : figures_text(shown_tally());
+  if (!pictures_ && !reading_note_.empty()) figures.text += "\n" + reading_note_;
   // The series only while their pictures show, so the closed view costs nothing to draw or dump.
   engine::Element& balance = stage.get(sel::kStatsBalanceChart);
   engine::Element& hands = stage.get(sel::kStatsHandsChart);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/component.h"
 #include "rules/machine_rules.h"
@@ -49,6 +50,7 @@ class StatisticsPage final : public Component {
   std::int64_t run_started_ms_;
   trainer::PerfectPlay& perfect_play_;
   std::optional<trainer::Statistics> statistics_;  // worked out when the page opens
+  std::string reading_note_;                       // rows left out of it, hands recovered into it
   std::optional<rules::GameVariant> machine_;      // nullopt: all machines
   bool all_time_ = false;
   bool pictures_ = false;

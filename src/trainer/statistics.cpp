@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "rules/saturating.h"
+
 namespace brightdraw::trainer {
 
 namespace {
@@ -47,14 +49,21 @@ class PerfectPlayByBet {
   std::array<std::array<Entry, rules::kMaxBet + 1>, kMachineCount> table_{};
 };
 
-// Payout per coin compared exactly: a.payout / a.bet above b.payout / b.bet.
-bool pays_more_per_coin(const HandRecord& a, const HandRecord& b) { return a.payout * b.bet > b.payout * a.bet; }
+using rules::saturating_add;
 
+// Payout per coin compared exactly: a.payout / a.bet above b.payout / b.bet.
+bool pays_more_per_coin(const HandRecord& a, const HandRecord& b) {
+  return rules::saturating_multiply(a.payout, std::int64_t{b.bet}) >
+         rules::saturating_multiply(b.payout, std::int64_t{a.bet});
+}
+
+// Sums stop at the limits of their numbers: a double-up collected at the largest number the table
+// holds, or a great many hands, must not wrap a figure round to its opposite.
 void add(Tally& tally, const HandRecord& hand, double perfect_return) {
   ++tally.hands;
-  tally.coins_bet += hand.bet;
-  tally.coins_won += hand.payout;
-  tally.double_up_net += final_win(hand) - hand.payout;
+  tally.coins_bet = saturating_add(tally.coins_bet, std::int64_t{hand.bet});
+  tally.coins_won = saturating_add(tally.coins_won, hand.payout);
+  tally.double_up_net = saturating_add(tally.double_up_net, final_win(hand) - hand.payout);
   tally.chosen_value += hand.held_value;
   tally.perfect_value += perfect_return * hand.bet;
   const double cost = hand.best_value - hand.held_value;
@@ -69,7 +78,8 @@ void add(Tally& tally, const HandRecord& hand, double perfect_return) {
   // Every call but a losing last one was won.
   const bool lost = hand.double_up.end == DoubleUpEnd::Lost;
   tally.double_up_calls_lost += lost ? 1 : 0;
-  tally.double_up_calls_won += hand.double_up.calls - (lost ? 1 : 0);
+  tally.double_up_calls_won =
+      saturating_add(tally.double_up_calls_won, std::int64_t{hand.double_up.calls} - (lost ? 1 : 0));
 }
 
 void add(Tallies& tallies, const HandRecord& hand, double perfect_return) {
@@ -116,7 +126,7 @@ Statistics compute_statistics(std::span<const HandRecord> hands, std::int64_t ru
   const std::size_t window = std::min(hands.size(), kBalanceWindow);
   std::int64_t balance = 0;
   for (const HandRecord& hand : hands.last(window)) {
-    balance += final_win(hand) - hand.bet;
+    balance = saturating_add(balance, final_win(hand) - hand.bet);
     stats.balance.push_back(balance);
   }
   return stats;

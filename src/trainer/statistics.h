@@ -61,7 +61,8 @@ struct Statistics {
 // Chips a hand finally paid: its payout, or what its double-up collected or lost.
 std::int64_t final_win(const platform::HandRecord& hand);
 
-// `hands` oldest first; this run is the hands settled at or after `run_started_ms`.
+// `hands` oldest first, each one the game can write (as the history gives them); this run is the hands
+// settled at or after `run_started_ms`. Every sum stops at the limits of its type.
 Statistics compute_statistics(std::span<const platform::HandRecord> hands, std::int64_t run_started_ms,
                               PerfectPlay& perfect_play);
 

@@ -3,6 +3,7 @@
 // saved as screenshots.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "desktop_driver.h"
@@ -100,6 +101,18 @@ TEST(TrainerLooks, TheStatisticsPicturesDrawTheBalanceLineAndTheHandBarsWhereThe
   ASSERT_EQ(bars.size(), 10U);
   EXPECT_EQ(hue_at(rows.x_of(bars[3].perfect_play_share), rows.row(3).cy), Hue::Grey);
   EXPECT_EQ(hue_at(rows.x_of(bars[3].perfect_play_share) + 6, rows.row(3).cy), Hue::Dark);
+}
+
+// A balance from just below zero to the largest number a double-up can reach: its range does not fit
+// in one whole number, and the line still runs from the frame's foot to its top.
+TEST(TrainerLooks, TheBalanceScaleSpansTheWholeRangeOfTheNumbers) {
+  const frontend::Box chart{640, 360, 450, 390};
+  const std::vector<std::int64_t> balance{-5, std::numeric_limits<std::int64_t>::max()};
+  const auto line = frontend::stats_chart::balance_scale(chart, balance);
+  EXPECT_FLOAT_EQ(line.y_of(static_cast<double>(balance[0])), line.plot.bottom());
+  EXPECT_FLOAT_EQ(line.y_of(static_cast<double>(balance[1])), line.plot.top());
+  EXPECT_GT(line.y_of(0), line.plot.top());
+  EXPECT_LE(line.y_of(0), line.plot.bottom());
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The hand history under SIGKILL: a child records hands and their double-ups as fast as it can,
 // reporting each hand once both writes returned, and is killed at random moments. After every kill
-// the file must open without being set aside and hold every reported hand whole, in order, with at
-// most the one hand in progress beyond them.
+// the file must open without being set aside and hold every reported hand (and every one it held
+// before) whole, in order, with at most the one hand in progress beyond them.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -20,16 +21,11 @@
 namespace brightdraw::history_tests {
 namespace {
 
-platform::DoubleUpOutcome outcome_of(std::int64_t n) {
-  return {static_cast<int>(n % 4), n % 2 == 0 ? platform::DoubleUpEnd::Collected : platform::DoubleUpEnd::Lost,
-          n % 2 == 0 ? n * 6 : 0};
-}
-
 [[noreturn]] void record_until_killed(const std::string& dir, int report) {
   host::SqliteHandHistory store(dir);
-  for (auto n = static_cast<std::int64_t>(store.load_all().size()) + 1;; ++n) {
+  for (auto n = static_cast<std::int64_t>(store.load_all().hands.size()) + 1;; ++n) {
     const std::int64_t id = store.record_hand(sample_hand(n));
-    store.record_double_up(id, outcome_of(n));
+    store.record_double_up(id, sample_double_up(n));
     if (id != n || ::write(report, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(3);
   }
 }
@@ -38,6 +34,7 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
   const testing::TempDir dir;
   std::mt19937 random(17);
   std::int64_t reported = 0;
+  std::int64_t kept = 0;  // the hands the file held after the last round, reported or not
   std::set<std::int64_t> interrupted;
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -60,19 +57,22 @@ TEST(HandHistoryCrash, AKilledWriterLosesAtMostTheHandInProgress) {
 
     host::SqliteHandHistory store(dir.path());
     EXPECT_TRUE(store.set_aside().empty());
-    const auto hands = store.load_all();
-    ASSERT_GE(static_cast<std::int64_t>(hands.size()), reported);
-    ASSERT_LE(static_cast<std::int64_t>(hands.size()), reported + 1);
+    const auto hands = store.load_all().hands;
+    // A writer killed before its first report goes on from the hands already kept.
+    ASSERT_GE(static_cast<std::int64_t>(hands.size()), std::max(reported, kept));
+    ASSERT_LE(static_cast<std::int64_t>(hands.size()), std::max(reported, kept) + 1);
     for (std::size_t i = 0; i < hands.size(); ++i) {
       const auto n = static_cast<std::int64_t>(i) + 1;
       platform::HandRecord expected = sample_hand(n);
       expected.id = n;
       // A hand in progress at a kill may have lost its double-up, and keeps that loss.
       const bool may_lack_double_up = n > reported || interrupted.contains(n);
-      if (!may_lack_double_up || hands[i].double_up != platform::DoubleUpOutcome{}) expected.double_up = outcome_of(n);
+      if (!may_lack_double_up || hands[i].double_up != platform::DoubleUpOutcome{})
+        expected.double_up = sample_double_up(n);
       ASSERT_EQ(hands[i], expected) << "hand " << n;
     }
-    if (static_cast<std::int64_t>(hands.size()) > reported) interrupted.insert(reported + 1);
+    for (auto n = reported + 1; n <= static_cast<std::int64_t>(hands.size()); ++n) interrupted.insert(n);
+    kept = static_cast<std::int64_t>(hands.size());
   }
   EXPECT_GT(reported, 12) << "the writer hardly wrote anything before being killed";
 }

@@ -11,7 +11,8 @@ using platform::HandRecord;
 
 class HandRecordTest : public TableFixture {
  protected:
-  const std::vector<HandRecord>& rows() { return h.hand_history().hands(); }
+  // The rows as the data directory's history file gives them back.
+  std::vector<HandRecord> rows() { return h.hand_history().load_all().hands; }
 };
 
 TEST_F(HandRecordTest, SettledHandsAreWrittenWithTheirHoldPricedAgainstTheBest) {
@@ -24,9 +25,10 @@ TEST_F(HandRecordTest, SettledHandsAreWrittenWithTheirHoldPricedAgainstTheBest) 
   // The same deal thrown away: a mistake, drawn into nothing.
   deal(hands::kJacksPair);
   draw({3, 17, 32, 47, 9});  // 3 4 6 8 9 of mixed suits
-  ASSERT_EQ(rows().size(), 2U);
+  const std::vector<HandRecord> written = rows();
+  ASSERT_EQ(written.size(), 2U);
 
-  const HandRecord& kept = rows()[0];
+  const HandRecord& kept = written[0];
   EXPECT_EQ(kept.id, 1);
   EXPECT_EQ(kept.machine, rules::GameVariant::JacksOrBetter);
   EXPECT_EQ(kept.bet, 2);
@@ -42,7 +44,7 @@ TEST_F(HandRecordTest, SettledHandsAreWrittenWithTheirHoldPricedAgainstTheBest) 
   EXPECT_EQ(kept.time_ms, h.wall_clock().epoch_ms());
   EXPECT_EQ(kept.double_up.end, DoubleUpEnd::NotPlayed);
 
-  const HandRecord& thrown = rows()[1];
+  const HandRecord& thrown = written[1];
   EXPECT_EQ(thrown.held, 0U);
   EXPECT_EQ(thrown.best, 0b00011U);
   EXPECT_LT(thrown.held_value, thrown.best_value);

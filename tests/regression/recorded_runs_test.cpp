@@ -76,13 +76,30 @@ std::string readable_dumps(const std::string& out) {
   return text;
 }
 
-// Every regular file under `dir`, by its path relative to `dir`.
+// The hand history recorded as `brightdraw-cli history` lists it: its rows, not SQLite's bytes,
+// which differ from one SQLite to another.
+constexpr const char* kHistoryFile = "hand_history.sqlite";
+constexpr const char* kHistoryListing = "hand_history.sqlite.listing";
+
+std::string history_listing(const fs::path& data) {
+  testing::TempDir scratch;
+  const std::string command =
+      std::string(BRIGHTDRAW_CLI) + " history --data-dir " + data.string() + " > " + scratch.file("listing");
+  if (std::system(command.c_str()) != 0) ADD_FAILURE() << "the hand history of the run cannot be listed";
+  return testing::read_file(scratch.file("listing"));
+}
+
+// Every regular file under `dir`, by its path relative to `dir`; the hand history by its listing.
 std::map<std::string, std::string> files_under(const fs::path& dir) {
   std::map<std::string, std::string> files;
   if (!fs::exists(dir)) return files;
   for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    if (entry.is_regular_file()) {
-      files[fs::relative(entry.path(), dir).string()] = testing::read_file(entry.path().string());
+    if (!entry.is_regular_file()) continue;
+    const std::string name = fs::relative(entry.path(), dir).string();
+    if (name == kHistoryFile) {
+      files[kHistoryListing] = history_listing(dir);
+    } else {
+      files[name] = testing::read_file(entry.path().string());
     }
   }
   return files;

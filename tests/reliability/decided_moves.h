@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "host/sqlite_hand_history.h"
+#include "host/hand_history_reading.h"
 #include "platform/hand_history.h"
 #include "reliability/data_dir_game.h"
 #include "reliability/scratch_dir.h"
@@ -91,9 +91,10 @@ inline KeptResults kept_in(const std::string& dir) {
     kept.levels = profile.value("levels_var", std::int64_t{-1});
     kept.levels_between = profile.value("levels_between_var", std::int64_t{-1});
   }
-  if (auto hands = host::read_hand_history(dir)) {
+  host::HistoryReading reading = host::read_hand_history(dir);
+  if (reading.loaded && reading.loaded->left_out == 0) {
     kept.history_readable = true;
-    kept.hands = std::move(*hands);
+    kept.hands = std::move(reading.loaded->hands);
     // The wall clock at the press, which differs from one real run to the next.
     for (platform::HandRecord& hand : kept.hands) hand.time_ms = 0;
   }

@@ -18,17 +18,15 @@ constexpr int kKillPointsMs[] = {0,   25,  50,  100, 150, 200,  250,  300,  350,
                                  450, 500, 550, 600, 800, 1000, 1500, 2000, 2500, 3000};
 constexpr engine::Millis kWatchedToTheEnd = 3500;
 
-cli::HarnessOptions with_history(const std::string& dir, platform::HandHistory& history) {
+cli::HarnessOptions in_directory(const std::string& dir) {
   cli::HarnessOptions options;
   options.data_dir = dir;
-  options.hand_history = &history;
   return options;
 }
 
 // The game in `dir` to the decision; `then` runs with it right after the press.
 void play(const std::string& dir, Decision decision, const std::function<void(cli::Harness&)>& then) {
-  host::SqliteHandHistory history(dir);
-  cli::Harness h(with_history(dir, history));
+  cli::Harness h(in_directory(dir));
   play_to_decision(h, decision);
   then(h);
 }

@@ -18,10 +18,7 @@ constexpr engine::Millis kRestartPoints[] = {0,   1,   100, 200, 249, 250,  251,
 // new one started.
 KeptResults restarted_after(const DecisionCase& c, engine::Millis after) {
   ScratchDir dir(ram_disk_or_temp());
-  host::SqliteHandHistory history(dir.path());
-  cli::HarnessOptions options = options_in(dir);
-  options.hand_history = &history;
-  cli::Harness h(options);
+  cli::Harness h(options_in(dir));
   play_to_decision(h, c.decision);
   h.wait(after);
   h.restart();

@@ -6,14 +6,14 @@
 #include <cerrno>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/key_value_store.h"
 #include "cli/harness.h"
+#include "host/history_files.h"
 #include "host/json_file_store.h"
 #include "reliability/faulty_file_ops.h"
 #include "reliability/run_size.h"
@@ -42,7 +42,8 @@ const std::vector<Fault>& failing_writes() {
       {"the temporary file cannot be made: disk full", [](auto& o) { o.fail_nth(Call::OpenFile, 1, ENOSPC); }},
       {"the temporary file cannot be made: no permission", [](auto& o) { o.fail_nth(Call::OpenFile, 1, EACCES); }},
       {"the temporary file cannot be made: out of descriptors", [](auto& o) { o.fail_nth(Call::OpenFile, 1, EMFILE); }},
-      {"the temporary file cannot be made: read-only file system", [](auto& o) { o.fail_nth(Call::OpenFile, 1, EROFS); }},
+      {"the temporary file cannot be made: read-only file system",
+       [](auto& o) { o.fail_nth(Call::OpenFile, 1, EROFS); }},
       {"the first write fails: I/O error", [](auto& o) { o.fail_nth(Call::Write, 1, EIO); }},
       {"the first write fails: disk full", [](auto& o) { o.fail_nth(Call::Write, 1, ENOSPC); }},
       {"the disk fills in the middle of the file",
@@ -113,7 +114,8 @@ TEST(StoreFaults, ShortInterruptedAndUnsyncedDirectoryWritesStillLandWhole) {
       {"every write puts one byte", [](auto& o) { o.limit_writes(1); }},
       {"writes put 7 bytes at a time", [](auto& o) { o.limit_writes(7); }},
       {"every other write is interrupted", [](auto& o) { o.interrupt_writes(true); }},
-      {"short and interrupted writes", [](auto& o) {
+      {"short and interrupted writes",
+       [](auto& o) {
          o.limit_writes(3);
          o.interrupt_writes(true);
        }},
@@ -225,9 +227,10 @@ TEST(GameFaults, RandomDiskFaultsNeverDamageTheProfile) {
   ops.fail_at_random(0.3, seed);
   cli::Harness h(on_faulty_disk(dir, ops, seed));
   std::mt19937_64 rng(seed);
-  const std::vector<std::string> kTaps = {"login", "jacks_or_better", "jokers_wild", "deuces_wild", "deal", "deal",
-                                          "bet_plus", "bet_minus", "card_1", "card_3", "double_up", "big", "small",
-                                          "collect", "back_button", "back_button1", "sound_yes", "sound_no"};
+  const std::vector<std::string> kTaps = {
+      "login",    "jacks_or_better", "jokers_wild", "deuces_wild",  "deal",      "deal",
+      "bet_plus", "bet_minus",       "card_1",      "card_3",       "double_up", "big",
+      "small",    "collect",         "back_button", "back_button1", "sound_yes", "sound_no"};
   for (std::int64_t step = 0; step < steps; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     const auto pick = rng() % 10;
@@ -242,7 +245,10 @@ TEST(GameFaults, RandomDiskFaultsNeverDamageTheProfile) {
       if (h.game().current_stage().find(name)) h.tap(name);
     }
     ASSERT_EQ(read_bytes(path), ops.landed(path).value_or(original));
-    ASSERT_EQ(dir.entries(), std::vector<std::string>{kFile});
+    // Beside it only the hand history, a database of its own outside the stores' file layer.
+    std::vector<std::string> entries = dir.entries();
+    std::erase_if(entries, [](const std::string& name) { return name.starts_with(host::kHandHistoryFile); });
+    ASSERT_EQ(entries, std::vector<std::string>{kFile});
   }
   ops.heal();
   h.deactivate();

@@ -32,11 +32,17 @@ TEST(Soak, TwentyFourVirtualHoursOfRandomPlayLoseAndInventNoChips) {
     std::cout << "[ figures  ] soak seed " << seed << ": " << m.virtual_hours << " virtual hours, " << m.events
               << " events (" << m.taps << " taps, " << m.drags << " drags, " << m.keys << " keys, " << m.lifecycle
               << " lifecycle, " << m.answers << " answers of which " << m.answers_taken << " taken, " << m.clock_jumps
-              << " clock jumps, " << m.restarts << " restarts); " << l.hands << " hands dealt, " << l.settled << " settled, " << l.wins << " wins, bets "
-              << l.bets << ", payouts " << l.payouts << ", " << l.double_ups << " double-ups (" << l.calls_right
-              << " right, " << l.calls_wrong << " wrong calls, " << l.collected << " collected), " << l.claims
-              << " claims worth " << l.credits << " (" << l.wheel_spins << " wheel spins), final balance "
-              << monkey.balance() << ", chips lost 0" << std::endl;
+              << " clock jumps, " << m.restarts << " restarts); " << l.hands << " hands dealt, " << l.settled
+              << " settled, " << l.wins << " wins, bets " << l.bets << ", payouts " << l.payouts << ", " << l.double_ups
+              << " double-ups (" << l.calls_right << " right, " << l.calls_wrong << " wrong calls, " << l.collected
+              << " collected), " << l.claims << " claims worth " << l.credits << " (" << l.wheel_spins
+              << " wheel spins), final balance " << monkey.balance() << ", chips lost 0" << std::endl;
+    // Every row the game wrote reads back as one it can write: the history's checks leave out no real hand.
+    const platform::LoadedHands history = monkey.harness().hand_history().load_all();
+    EXPECT_EQ(history.left_out, 0);
+    EXPECT_GE(static_cast<std::int64_t>(history.hands.size()), l.settled);
+    std::cout << "[ figures  ] soak seed " << seed << ": " << history.hands.size() << " hand history rows read back, "
+              << history.left_out << " left out" << std::endl;
   }
 }
 
@@ -57,7 +63,8 @@ TEST(Soak, TheChecksNoticeAChipFromNowhereAndAScreenChangedBehindTheScenes) {
        "the ledger says"},
       {"a panel shown on a screen not showing",
        [](cli::Harness& h) {
-         const auto other = h.game().screen() == app::Screen::DeucesWild ? app::Screen::JokersWild : app::Screen::DeucesWild;
+         const auto other =
+             h.game().screen() == app::Screen::DeucesWild ? app::Screen::JokersWild : app::Screen::DeucesWild;
          h.game().stage(other).get("timer_msgbox").visible = true;
        },
        "changed while not showing"},

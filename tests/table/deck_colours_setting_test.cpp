@@ -33,7 +33,7 @@ TEST_P(DeckColourSettingTest, ReadsTheStoredSettingAndPlaysOn) {
   EXPECT_EQ(table::four_colour_deck(h.game().context()), GetParam().on);
   EXPECT_EQ(fields().contains(table::kFourColourDeckKey), GetParam().on);
   play_hand(hands::kTwoPairs);
-  EXPECT_EQ(h.hand_history().hands().size(), 1U) << "the hand is played and settled";
+  EXPECT_EQ(h.hand_history().load_all().hands.size(), 1U) << "the hand is played and settled";
   EXPECT_FALSE(h.game().profile().has(table::kFourColourDeckKey));
 }
 

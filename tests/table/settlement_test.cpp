@@ -86,8 +86,8 @@ TEST_P(DrawPressToReveal, TheDrawIsSavedAtItsPressAndShownAtItsReveal) {
   draw({5}, false);
   EXPECT_EQ(disk_score(), 1120);
   EXPECT_EQ(saved("levels_between_var"), 1);
-  ASSERT_EQ(h.hand_history().hands().size(), 1U);
-  EXPECT_EQ(h.hand_history().hands()[0].payout, 125);
+  ASSERT_EQ(h.hand_history().load_all().hands.size(), 1U);
+  EXPECT_EQ(h.hand_history().load_all().hands[0].payout, 125);
   EXPECT_EQ(el("score_txt").text, "995");
   EXPECT_EQ(el("comments").text, "GOOD LUCK !!!");
   EXPECT_FALSE(el("you_win").visible);
@@ -122,7 +122,7 @@ TEST_P(DrawPressToReveal, TheDrawIsSavedAtItsPressAndShownAtItsReveal) {
     EXPECT_TRUE(el("level_bar").playing());
   }
   EXPECT_EQ(saved("levels_between_var"), 1);
-  EXPECT_EQ(h.hand_history().hands().size(), 1U);
+  EXPECT_EQ(h.hand_history().load_all().hands.size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Between, DrawPressToReveal,

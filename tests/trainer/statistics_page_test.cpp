@@ -5,7 +5,10 @@
 
 #include <numeric>
 
+#include "history/history_edits.h"
+#include "host/history_files.h"
 #include "shell/statistics_pictures.h"
+#include "support/temp_dir.h"
 #include "table/table_fixture.h"
 #include "trainer/perfect_play.h"
 
@@ -127,6 +130,45 @@ TEST_F(StatisticsPageTest, ThePicturesViewHandsTheRunsSeriesToThePictures) {
   EXPECT_TRUE(el(sel::kStatsFigures).visible);
   EXPECT_FALSE(el(sel::kStatsBalanceChart).visible);
   EXPECT_TRUE(el(sel::kStatsBalanceChart).text.empty());
+}
+
+// The page reads the data directory's history file, as the desktop's does: a row no game writes is
+// left out of the figures, a damaged file's hands are recovered, and each is said under them.
+TEST(StatisticsPageHistory, WhatTheReadingCouldNotTakeAsItFoundItIsSaidUnderTheFigures) {
+  struct Case {
+    const char* name;
+    void (*meddle)(const std::string& file);
+    int hands;
+    const char* note;
+  };
+  const Case kCases[] = {
+      {"a payout no pay table gives",
+       [](const std::string& file) {
+         history_tests::edit_history(file, "UPDATE hands SET payout = 9223372036854775807 WHERE id = 2");
+       },
+       2, "1 ROW LEFT OUT"},
+      {"a damaged page of another table",
+       [](const std::string& file) {
+         history_tests::edit_history(file, "CREATE TABLE other (x); INSERT INTO other VALUES (1)");
+         history_tests::overwrite_page(file, history_tests::pages_of(file) - 1);
+       },
+       3, "3 HANDS RECOVERED FROM A DAMAGED FILE"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const testing::TempDir dir;
+    history_tests::record_samples(dir.path(), 1, 3);
+    c.meddle(dir.file(host::kHandHistoryFile));
+    ::testing::internal::CaptureStderr();
+    cli::Harness h({.data_dir = dir.path()});
+    ::testing::internal::GetCapturedStderr();
+    h.wait(2500);
+    h.tap("login");
+    h.tap(sel::kStatsButton);
+    EXPECT_EQ(h.game().dump_fields()["statistics"]["hands"], c.hands);
+    const std::string figures = h.game().current_stage().get(sel::kStatsFigures).text;
+    EXPECT_TRUE(figures.ends_with(std::string("\n") + c.note)) << figures;
+  }
 }
 
 TEST(StatisticsPictures, MalformedLinesOfASeriesAreSkipped) {

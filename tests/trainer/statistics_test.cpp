@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace brightdraw::trainer {
 namespace {
 
@@ -137,6 +139,26 @@ TEST(Statistics, TheBalanceCoversTheLastThousandHandsFromZero) {
   ASSERT_EQ(stats.balance.size(), kBalanceWindow);
   EXPECT_EQ(stats.balance.front(), -1);
   EXPECT_EQ(stats.balance.back(), -1000);
+}
+
+// Hands the game can write that reach the ends of the numbers: double-ups collected at the largest
+// number the table holds (a win doubled 52 times stops there) and a run of royals at five coins. The
+// figures stop at the limits instead of wrapping round to their opposites.
+TEST(Statistics, SumsAtTheEndsOfTheNumbersStopThere) {
+  FixedPerfectPlay perfect;
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  const platform::DoubleUpOutcome collected_at_most{52, DoubleUpEnd::Collected, kMost};
+  const std::vector<HandRecord> history{
+      hand(1, GameVariant::JacksOrBetter, 5, 100, 100, 1, 4000, collected_at_most),
+      hand(2, GameVariant::JacksOrBetter, 5, 100, 100, 1, 4000, collected_at_most),
+      hand(3, GameVariant::JacksOrBetter, 5, 100, 100, 1, 4000, {1, DoubleUpEnd::Lost, 0}),
+  };
+  const Statistics stats = compute_statistics(history, 0, perfect);
+  const Tally& all = stats.all_time.overall;
+  EXPECT_EQ(all.double_up_net, kMost - 4000);  // at the limit after two, less the lost win
+  EXPECT_EQ(all.coins_won, 12000);
+  EXPECT_EQ(stats.balance, (std::vector<std::int64_t>{kMost - 5, kMost, kMost - 5}));
+  EXPECT_EQ(all.double_up_calls_won, 52 + 52);
 }
 
 TEST(AnalysedPerfectPlay, BetsOfOneToFourShareTheirReturnAndFiveHasItsOwn) {

@@ -57,8 +57,8 @@ TEST_F(TrainerPanelTest, AMistakeWarnedThenDrawnAnyway) {
   EXPECT_FALSE(panel_showing());
   EXPECT_TRUE(drawn());
   EXPECT_EQ(best_marks(), std::vector<bool>(5, false));
-  ASSERT_EQ(h.hand_history().hands().size(), 1U);
-  EXPECT_EQ(h.hand_history().hands()[0].held, 0U);
+  ASSERT_EQ(h.hand_history().load_all().hands.size(), 1U);
+  EXPECT_EQ(h.hand_history().load_all().hands[0].held, 0U);
   EXPECT_EQ(field("trainer")["last_hand"]["held"], "-----");
 }
 
@@ -72,8 +72,8 @@ TEST_F(TrainerPanelTest, AMistakeChangedToTheBestHoldDrawsWithoutAnotherWarning)
   draw({37, 4, 5});
   EXPECT_FALSE(panel_showing());
   EXPECT_TRUE(drawn());
-  ASSERT_EQ(h.hand_history().hands().size(), 1U);
-  EXPECT_EQ(h.hand_history().hands()[0].held, 0b00011U);
+  ASSERT_EQ(h.hand_history().load_all().hands.size(), 1U);
+  EXPECT_EQ(h.hand_history().load_all().hands[0].held, 0b00011U);
 }
 
 TEST_F(TrainerPanelTest, TheBestHoldDrawsWithoutAWarning) {
