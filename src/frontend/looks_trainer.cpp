@@ -1,5 +1,6 @@
 // Looks of the trainer's warning panel and of the statistics page: titled panels, and the page's
 // figures one line under another.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -13,10 +14,13 @@ namespace brightdraw::frontend {
 
 namespace {
 
-constexpr int kFigureLines = 6;  // the most lines the page's figures take
+// The lines the page's figures are spaced for; more (a machine's rare hands, a note on the reading)
+// close them up to fit the box.
+constexpr int kFigureLines = 7;
 
 void figures(LookContext& c) {
-  const float line_h = c.box.h / kFigureLines;
+  const auto lines_given = static_cast<int>(std::count(c.element.text.begin(), c.element.text.end(), '\n')) + 1;
+  const float line_h = c.box.h / static_cast<float>(std::max(kFigureLines, lines_given));
   const TextStyle style = text_style::caption(line_h * 0.5f, rgb(0xf2f2f2), Align::Left);
   std::istringstream lines(c.element.text);
   std::string line;

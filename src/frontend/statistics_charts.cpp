@@ -159,7 +159,8 @@ void balance_chart(LookContext& c) {
 
 void hands_chart(LookContext& c) {
   const std::vector<app::stats_picture::HandBar> bars = app::stats_picture::read_hand_bars(c.element.text);
-  title(c, "FINAL HANDS, ALL TIME");
+  const std::string period = app::stats_picture::read_hand_bars_period(c.element.text);
+  title(c, period.empty() ? std::string("FINAL HANDS") : "FINAL HANDS, " + period);
   if (bars.empty()) return note(c, "CHOOSE ONE MACHINE");
   std::int64_t hands = 0;
   for (const auto& bar : bars) hands += bar.count;

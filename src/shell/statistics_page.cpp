@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/game_context.h"
@@ -37,11 +38,28 @@ std::string hand_name(const platform::HandRecord& hand) {
   return std::string(rules::machine_rules(hand.machine).pay_table[static_cast<std::size_t>(hand.hand_index - 1)].name);
 }
 
-std::string figures_text(const trainer::Tally& t) {
+std::string signed_chips(std::int64_t chips) { return (chips > 0 ? "+" : "") + std::to_string(chips); }
+
+// The rare hands players count, one a pay-table row from the top down to four of a kind: how many
+// came up against how many perfect play would give over the same hands at their bets.
+std::string rare_hands_text(rules::GameVariant machine, const trainer::Tally& t) {
+  const auto& pay_table = rules::machine_rules(machine).pay_table;
+  std::string text;
+  for (std::size_t row = 0; row < pay_table.size(); ++row) {
+    const std::size_t index = row + 1;
+    text += (row % 2 == 0 ? "\n" : "   ") + std::string(pay_table[row].name) + " " +
+            std::to_string(t.final_hand_counts[index]) + " (" + coins(t.expected_final_hands[index]) + " EXPECTED)";
+    if (pay_table[row].name == std::string_view("FOUR OF A KIND")) break;
+  }
+  return text;
+}
+
+std::string figures_text(const trainer::Tally& t, const std::optional<rules::GameVariant>& machine) {
   std::string text = "HANDS " + std::to_string(t.hands) + "   BET " + std::to_string(t.coins_bet) + "   WON " +
-                     std::to_string(t.coins_won) + "\n";
-  text += "RETURN " + percent(t.actual_return()) + "   YOUR HOLDS " + percent(t.chosen_return()) + "   PERFECT PLAY " +
-          percent(t.perfect_return()) + "\n";
+                     std::to_string(t.net_won()) + " (PAYOUTS " + std::to_string(t.coins_won) + ", DOUBLE-UP " +
+                     signed_chips(t.double_up_net) + ")\n";
+  text += "RETURN " + percent(t.actual_return()) + "   YOUR HOLDS " + percent(t.chosen_return()) + "   BEST HOLDS " +
+          percent(t.best_return()) + "\n";
   text += "MISTAKES " + std::to_string(t.mistakes) + "   COST " + coins(t.mistake_cost) + " COINS";
   if (t.largest_mistake) {
     text += "   LARGEST " + coins(t.largest_mistake->best_value - t.largest_mistake->held_value);
@@ -50,6 +68,7 @@ std::string figures_text(const trainer::Tally& t) {
   if (t.best_hand) text += "BEST HAND " + hand_name(*t.best_hand) + " (" + std::to_string(t.best_hand->payout) + ")\n";
   text += "DOUBLE-UP CALLS WON " + std::to_string(t.double_up_calls_won) + "   LOST " +
           std::to_string(t.double_up_calls_lost);
+  if (machine) text += rare_hands_text(*machine, t);
   return text;
 }
 
@@ -176,13 +195,16 @@ const trainer::Tally& StatisticsPage::shown_tally() const {
 
 void StatisticsPage::show_figures() {
   engine::Stage& stage = game_.current_stage();
+  // The machine's button names the machine shown (a tap steps on); the two switches name what a tap
+  // shows, and the figures' first line says what they cover.
   stage.get(sel::kStatsMachine).text =
       machine_ ? std::string(rules::machine_rules(*machine_).name) : std::string("ALL MACHINES");
-  stage.get(sel::kStatsPeriod).text = all_time_ ? "ALL TIME" : "THIS RUN";
-  stage.get(sel::kStatsView).text = pictures_ ? "FIGURES" : "PICTURES";
+  const char* const period = all_time_ ? "ALL TIME" : "THIS RUN";
+  stage.get(sel::kStatsPeriod).text = all_time_ ? "SHOW THIS RUN" : "SHOW ALL TIME";
+  stage.get(sel::kStatsView).text = pictures_ ? "SHOW FIGURES" : "SHOW PICTURES";
   engine::Element& figures = stage.get(sel::kStatsFigures);
   figures.visible = !pictures_;
-  figures.text = pictures_ ? std::string() : figures_text(shown_tally());
+  figures.text = pictures_ ? std::string() : std::string(period) + "\n" + figures_text(shown_tally(), machine_);
   if (!pictures_ && !reading_note_.empty()) figures.text += "\n" + reading_note_;
   // The series only while their pictures show, so the closed view costs nothing to draw or dump.
   engine::Element& balance = stage.get(sel::kStatsBalanceChart);
@@ -190,9 +212,7 @@ void StatisticsPage::show_figures() {
   balance.visible = hands.visible = pictures_;
   balance.text = pictures_ ? stats_picture::balance_text(statistics_->balance) : std::string();
   // The final hands are the chosen machine's own (each machine names its hands); none for all machines.
-  hands.text = pictures_ && machine_ ? stats_picture::hand_bars_text(
-                                           *machine_, statistics_->final_hands[static_cast<std::size_t>(*machine_)])
-                                     : std::string();
+  hands.text = pictures_ && machine_ ? stats_picture::hand_bars_text(*machine_, shown_tally(), period) : std::string();
 }
 
 void StatisticsPage::dump(nlohmann::json& fields) const {
@@ -205,9 +225,10 @@ void StatisticsPage::dump(nlohmann::json& fields) const {
                           {"coins_bet", t.coins_bet},
                           {"coins_won", t.coins_won},
                           {"double_up_net", t.double_up_net},
+                          {"net_won", t.net_won()},
                           {"actual_return", t.actual_return()},
                           {"chosen_return", t.chosen_return()},
-                          {"perfect_return", t.perfect_return()},
+                          {"best_return", t.best_return()},
                           {"mistakes", t.mistakes},
                           {"mistake_cost", t.mistake_cost},
                           {"double_up_calls_won", t.double_up_calls_won},

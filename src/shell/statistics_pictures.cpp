@@ -57,14 +57,22 @@ std::vector<std::int64_t> read_balance(std::string_view text) {
   return out;
 }
 
-std::string hand_bars_text(rules::GameVariant machine, const trainer::FinalHandFrequency& frequency) {
+std::string hand_bars_text(rules::GameVariant machine, const trainer::Tally& tally, std::string_view period) {
   const rules::MachineRules& rules = rules::machine_rules(machine);
-  std::string text;
-  for (std::size_t index = 1; index < frequency.counts.size(); ++index) {
-    add_bar(text, rules.pay_table[index - 1].name, frequency.counts[index], frequency.perfect_play_share[index]);
+  const auto played = static_cast<double>(tally.hands);
+  const auto share = [&](std::size_t index) { return played == 0 ? 0 : tally.expected_final_hands[index] / played; };
+  std::string text(period);
+  text += '\n';
+  for (std::size_t index = 1; index < tally.final_hand_counts.size(); ++index) {
+    add_bar(text, rules.pay_table[index - 1].name, tally.final_hand_counts[index], share(index));
   }
-  if (!frequency.counts.empty()) add_bar(text, kNoWin, frequency.counts[0], frequency.perfect_play_share[0]);
+  if (!tally.final_hand_counts.empty()) add_bar(text, kNoWin, tally.final_hand_counts[0], share(0));
   return text;
+}
+
+std::string read_hand_bars_period(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find('\n'));
+  return first.find('\t') == std::string_view::npos ? std::string(first) : std::string();
 }
 
 std::vector<HandBar> read_hand_bars(std::string_view text) {

@@ -26,9 +26,11 @@ struct HandBar {
   bool operator==(const HandBar&) const = default;
 };
 
-// One line a final hand in pay-table order (the best first), "NO WIN" last: name, count and chance,
-// separated by tabs.
-std::string hand_bars_text(rules::GameVariant machine, const trainer::FinalHandFrequency& frequency);
+// The period the hands were played in ("THIS RUN", "ALL TIME") on the first line; then one line a
+// final hand of `machine`'s tally in pay-table order (the best first), "NO WIN" last: name, count
+// and chance under perfect play at the bets played, separated by tabs.
+std::string hand_bars_text(rules::GameVariant machine, const trainer::Tally& tally, std::string_view period);
 std::vector<HandBar> read_hand_bars(std::string_view text);
+std::string read_hand_bars_period(std::string_view text);
 
 }  // namespace brightdraw::app::stats_picture

@@ -12,38 +12,21 @@ namespace {
 using platform::DoubleUpEnd;
 using platform::HandRecord;
 
-// [machine][bet]: the perfect-play figures, fetched once each, and the hands played at each.
+// [machine][bet]: the perfect-play figures, fetched once each.
 class PerfectPlayByBet {
  public:
   explicit PerfectPlayByBet(PerfectPlay& source) : source_(source) {}
 
-  // The return at the hand's bet; counts the hand.
-  double count(const HandRecord& hand) {
+  // The figures at the hand's bet.
+  const rules::MachineReturn& at(const HandRecord& hand) {
     Entry& entry = table_[static_cast<std::size_t>(hand.machine)][static_cast<std::size_t>(hand.bet)];
-    if (entry.figures == nullptr) {
-      entry.figures = &source_.at(hand.machine, hand.bet);
-      entry.return_rate = static_cast<double>(entry.figures->return_rate);
-    }
-    ++entry.hands;
-    return entry.return_rate;
-  }
-
-  // Hands of each final index expected on the machine, the chances at each bet weighted by the
-  // hands played at it.
-  void add_expected_hands(std::size_t machine, std::vector<double>& expected) const {
-    for (const Entry& entry : table_[machine]) {
-      if (entry.hands == 0) continue;
-      for (std::size_t i = 0; i < expected.size(); ++i) {
-        expected[i] += static_cast<double>(entry.figures->probabilities[i]) * static_cast<double>(entry.hands);
-      }
-    }
+    if (entry.figures == nullptr) entry.figures = &source_.at(hand.machine, hand.bet);
+    return *entry.figures;
   }
 
  private:
   struct Entry {
     const rules::MachineReturn* figures = nullptr;
-    double return_rate = 0;
-    std::int64_t hands = 0;
   };
   PerfectPlay& source_;
   std::array<std::array<Entry, rules::kMaxBet + 1>, kMachineCount> table_{};
@@ -59,13 +42,13 @@ bool pays_more_per_coin(const HandRecord& a, const HandRecord& b) {
 
 // Sums stop at the limits of their numbers: a double-up collected at the largest number the table
 // holds, or a great many hands, must not wrap a figure round to its opposite.
-void add(Tally& tally, const HandRecord& hand, double perfect_return) {
+void add(Tally& tally, const HandRecord& hand) {
   ++tally.hands;
   tally.coins_bet = saturating_add(tally.coins_bet, std::int64_t{hand.bet});
   tally.coins_won = saturating_add(tally.coins_won, hand.payout);
   tally.double_up_net = saturating_add(tally.double_up_net, final_win(hand) - hand.payout);
   tally.chosen_value += hand.held_value;
-  tally.perfect_value += perfect_return * hand.bet;
+  tally.best_value += hand.best_value;
   const double cost = hand.best_value - hand.held_value;
   if (cost > 0) {
     ++tally.mistakes;
@@ -82,9 +65,19 @@ void add(Tally& tally, const HandRecord& hand, double perfect_return) {
       saturating_add(tally.double_up_calls_won, std::int64_t{hand.double_up.calls} - (lost ? 1 : 0));
 }
 
-void add(Tallies& tallies, const HandRecord& hand, double perfect_return) {
-  add(tallies.overall, hand, perfect_return);
-  add(tallies.per_machine[static_cast<std::size_t>(hand.machine)], hand, perfect_return);
+// The final hand seen and each one's chance under perfect play at the hand's bet.
+void count_final_hand(Tally& tally, const HandRecord& hand, const rules::MachineReturn& perfect) {
+  ++tally.final_hand_counts[static_cast<std::size_t>(hand.hand_index)];
+  for (std::size_t i = 0; i < tally.expected_final_hands.size(); ++i) {
+    tally.expected_final_hands[i] += static_cast<double>(perfect.probabilities[i]);
+  }
+}
+
+void add(Tallies& tallies, const HandRecord& hand, const rules::MachineReturn& perfect) {
+  add(tallies.overall, hand);
+  Tally& machine = tallies.per_machine[static_cast<std::size_t>(hand.machine)];
+  add(machine, hand);
+  count_final_hand(machine, hand, perfect);
 }
 
 }  // namespace
@@ -105,23 +98,17 @@ Statistics compute_statistics(std::span<const HandRecord> hands, std::int64_t ru
                               PerfectPlay& perfect_play) {
   Statistics stats;
   PerfectPlayByBet perfect(perfect_play);
-  for (std::size_t m = 0; m < kMachineCount; ++m) {
-    const std::size_t indices = rules::machine_rules(static_cast<rules::GameVariant>(m)).pay_table.size() + 1;
-    stats.final_hands[m].counts.assign(indices, 0);
-    stats.final_hands[m].perfect_play_share.assign(indices, 0);
+  for (Tallies* tallies : {&stats.this_run, &stats.all_time}) {
+    for (std::size_t m = 0; m < kMachineCount; ++m) {
+      const std::size_t indices = rules::machine_rules(static_cast<rules::GameVariant>(m)).pay_table.size() + 1;
+      tallies->per_machine[m].final_hand_counts.assign(indices, 0);
+      tallies->per_machine[m].expected_final_hands.assign(indices, 0);
+    }
   }
   for (const HandRecord& hand : hands) {
-    const double perfect_return = perfect.count(hand);
-    add(stats.all_time, hand, perfect_return);
-    if (hand.time_ms >= run_started_ms) add(stats.this_run, hand, perfect_return);
-    ++stats.final_hands[static_cast<std::size_t>(hand.machine)].counts[static_cast<std::size_t>(hand.hand_index)];
-  }
-  for (std::size_t m = 0; m < kMachineCount; ++m) {
-    const auto played = static_cast<double>(stats.all_time.per_machine[m].hands);
-    if (played == 0) continue;
-    std::vector<double>& shares = stats.final_hands[m].perfect_play_share;
-    perfect.add_expected_hands(m, shares);
-    for (double& share : shares) share /= played;
+    const rules::MachineReturn& figures = perfect.at(hand);
+    add(stats.all_time, hand, figures);
+    if (hand.time_ms >= run_started_ms) add(stats.this_run, hand, figures);
   }
   const std::size_t window = std::min(hands.size(), kBalanceWindow);
   std::int64_t balance = 0;

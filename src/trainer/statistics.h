@@ -1,5 +1,5 @@
 // What the statistics page shows, worked out from the hand history: per machine and over all
-// machines, for this run and for all time, plus the two pictures' series.
+// machines, for this run and for all time, plus the balance picture's series.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/hand_history.h"
+#include "rules/saturating.h"
 #include "trainer/perfect_play.h"
 
 namespace brightdraw::trainer {
@@ -22,17 +23,23 @@ struct Tally {
   std::int64_t coins_won = 0;      // the hands' payouts, before any double-up
   std::int64_t double_up_net = 0;  // chips the double-ups added (negative when they lost more)
   double chosen_value = 0;         // expected payouts of the holds taken, summed
-  double perfect_value = 0;        // each hand's bet times the machine's perfect-play return at it
+  double best_value = 0;           // expected payouts of the best holds on the same deals, summed
   std::int64_t mistakes = 0;       // holds worth less than the best
   double mistake_cost = 0;         // chips of expected payout given up, summed
   std::optional<platform::HandRecord> largest_mistake;
   std::optional<platform::HandRecord> best_hand;  // the highest payout per coin bet, the first of equals
   std::int64_t double_up_calls_won = 0;
   std::int64_t double_up_calls_lost = 0;
+  // Per machine only (each machine names its hands): the final hands seen by pay-table index (0 no
+  // win), and how many perfect play would be expected to give over the same hands at their bets.
+  std::vector<std::int64_t> final_hand_counts;
+  std::vector<double> expected_final_hands;
 
-  double actual_return() const { return per_coin(static_cast<double>(coins_won)); }
+  // What the hands finally paid: the payouts with what the double-ups added or lost.
+  std::int64_t net_won() const { return rules::saturating_add(coins_won, double_up_net); }
+  double actual_return() const { return per_coin(static_cast<double>(net_won())); }
   double chosen_return() const { return per_coin(chosen_value); }
-  double perfect_return() const { return per_coin(perfect_value); }
+  double best_return() const { return per_coin(best_value); }
 
  private:
   double per_coin(double chips) const { return coins_bet == 0 ? 0 : chips / static_cast<double>(coins_bet); }
@@ -43,19 +50,11 @@ struct Tallies {
   std::array<Tally, kMachineCount> per_machine;  // by GameVariant
 };
 
-// How often each final hand index came up on one machine against its chance under perfect play
-// at the bets played (each hand weighted by the chance at its own bet).
-struct FinalHandFrequency {
-  std::vector<std::int64_t> counts;        // index 0 (no win) first
-  std::vector<double> perfect_play_share;  // expected share of the hands, same indices
-};
-
 struct Statistics {
   Tallies this_run;
   Tallies all_time;
   // Chips won minus chips bet, summed hand by hand over the last kBalanceWindow hands (from 0).
   std::vector<std::int64_t> balance;
-  std::array<FinalHandFrequency, kMachineCount> final_hands;
 };
 
 // Chips a hand finally paid: its payout, or what its double-up collected or lost.

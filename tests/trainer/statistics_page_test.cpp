@@ -3,6 +3,8 @@
 // doubled once to 4, a royal flush kept, jacks kept and drawn into three of a kind.
 #include "shell/statistics_page.h"
 
+#include <array>
+#include <cstdio>
 #include <numeric>
 
 #include "history/history_edits.h"
@@ -42,22 +44,41 @@ TEST_F(StatisticsPageTest, FiguresOfAScriptedRunMatchTheHandWorkedOnes) {
   EXPECT_FALSE(fields().contains("statistics"));  // nothing worked out while the page is closed
   h.tap(sel::kStatsButton);
   ASSERT_TRUE(el(sel::kStatsPage).visible);
-  EXPECT_EQ(el(sel::kStatsMachine).text, "Jacks or Better");  // a table opens on its own machine
-  EXPECT_EQ(el(sel::kStatsPeriod).text, "THIS RUN");
+  EXPECT_EQ(el(sel::kStatsMachine).text, "Jacks or Better");           // a table opens on its own machine
+  EXPECT_EQ(el(sel::kStatsPeriod).text, "SHOW ALL TIME");              // what a tap shows
+  EXPECT_TRUE(el(sel::kStatsFigures).text.starts_with("THIS RUN\n"));  // what is shown
   const json s = shown();
   EXPECT_EQ(s["hands"], 3);
   EXPECT_EQ(s["coins_bet"], 3);
   EXPECT_EQ(s["coins_won"], 2 + 250 + 3);
-  EXPECT_DOUBLE_EQ(s["actual_return"].get<double>(), 255.0 / 3);
   EXPECT_EQ(s["double_up_net"], 2);
+  EXPECT_EQ(s["net_won"], 257);  // the double-up's 2 counted in, as the balance counts it
+  EXPECT_DOUBLE_EQ(s["actual_return"].get<double>(), 257.0 / 3);
   EXPECT_EQ(s["mistakes"], 1);
   EXPECT_NEAR(s["mistake_cost"].get<double>(), 28.0 / 47, 1e-12);
   EXPECT_EQ(s["double_up_calls_won"], 1);
   EXPECT_EQ(s["double_up_calls_lost"], 0);
-  EXPECT_NEAR(s["perfect_return"].get<double>(), 0.9837345695, 1e-9);  // the machine's return at 1 coin
-  EXPECT_EQ(s["balance"], (json{3, 252, 254}));                        // won less bet, the double-up included
-  EXPECT_NE(el(sel::kStatsFigures).text.find("HANDS 3   BET 3   WON 255"), std::string::npos);
-  EXPECT_NE(el(sel::kStatsFigures).text.find("BEST HAND ROYAL FLUSH (250)"), std::string::npos);
+  // The best holds on the same deals: the holds taken plus what the one mistake gave up, per coin.
+  EXPECT_NEAR(s["best_return"].get<double>() - s["chosen_return"].get<double>(), 28.0 / 47 / 3, 1e-12);
+  EXPECT_GT(s["chosen_return"].get<double>(), 250.0 / 3);  // the royal kept alone is worth 250
+  EXPECT_EQ(s["balance"], (json{3, 252, 254}));            // won less bet, the double-up included
+  const std::string& figures = el(sel::kStatsFigures).text;
+  EXPECT_NE(figures.find("HANDS 3   BET 3   WON 257 (PAYOUTS 255, DOUBLE-UP +2)"), std::string::npos);
+  EXPECT_NE(figures.find("BEST HAND ROYAL FLUSH (250)"), std::string::npos);
+  // The rare hands seen against perfect play's expectation over the 3 hands at one coin.
+  trainer::MachineAdvisors advisors;
+  trainer::AnalysedPerfectPlay perfect(advisors);
+  const auto& chances = perfect.at(rules::GameVariant{}, 1).probabilities;
+  const auto expected = [&](std::size_t index) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", 3 * static_cast<double>(chances[index]));
+    return std::string(text.data());
+  };
+  EXPECT_NE(figures.find("\nROYAL FLUSH 1 (" + expected(1) + " EXPECTED)   STRAIGHT FLUSH 0 (" + expected(2) +
+                         " EXPECTED)\nFOUR OF A KIND 0 (" + expected(3) + " EXPECTED)"),
+            std::string::npos)
+      << figures;
+  EXPECT_EQ(figures.find("FULL HOUSE"), std::string::npos);  // only the hands players count
 
   // The other machines have nothing; all machines give this machine's figures.
   const std::pair<const char*, int> machines[] = {{"Jokers Wild", 0}, {"Deuces Wild", 0}, {"ALL MACHINES", 3}};
@@ -66,6 +87,8 @@ TEST_F(StatisticsPageTest, FiguresOfAScriptedRunMatchTheHandWorkedOnes) {
     EXPECT_EQ(el(sel::kStatsMachine).text, name);
     EXPECT_EQ(shown()["hands"], hands) << name;
   }
+  // Each machine names its own hands: none counted over all of them.
+  EXPECT_EQ(el(sel::kStatsFigures).text.find("EXPECTED"), std::string::npos);
   h.tap(sel::kCloseStats);
   EXPECT_FALSE(el(sel::kStatsPage).visible);
   EXPECT_FALSE(fields().contains("statistics"));
@@ -80,7 +103,8 @@ TEST_F(StatisticsPageTest, ANewRunStartsItsOwnFiguresWhileAllTimeKeepsTheOldHand
   EXPECT_EQ(el(sel::kStatsMachine).text, "ALL MACHINES");  // the lobby opens on all of them
   EXPECT_EQ(shown()["hands"], 0);
   h.tap(sel::kStatsPeriod);
-  EXPECT_EQ(el(sel::kStatsPeriod).text, "ALL TIME");
+  EXPECT_EQ(el(sel::kStatsPeriod).text, "SHOW THIS RUN");
+  EXPECT_TRUE(el(sel::kStatsFigures).text.starts_with("ALL TIME\n"));
   EXPECT_EQ(shown()["hands"], 3);
   EXPECT_EQ(shown()["coins_won"], 255);
 }
@@ -88,10 +112,10 @@ TEST_F(StatisticsPageTest, ANewRunStartsItsOwnFiguresWhileAllTimeKeepsTheOldHand
 TEST_F(StatisticsPageTest, ThePicturesViewHandsTheRunsSeriesToThePictures) {
   play_scripted_run();
   h.tap(sel::kStatsButton);
-  EXPECT_EQ(el(sel::kStatsView).text, "PICTURES");
+  EXPECT_EQ(el(sel::kStatsView).text, "SHOW PICTURES");
   EXPECT_TRUE(el(sel::kStatsBalanceChart).text.empty());  // nothing for pictures not shown
   h.tap(sel::kStatsView);
-  EXPECT_EQ(el(sel::kStatsView).text, "FIGURES");
+  EXPECT_EQ(el(sel::kStatsView).text, "SHOW FIGURES");
   EXPECT_TRUE(shown()["pictures"].get<bool>());
   EXPECT_FALSE(el(sel::kStatsFigures).visible);
   ASSERT_TRUE(el(sel::kStatsBalanceChart).visible && el(sel::kStatsHandsChart).visible);
@@ -101,6 +125,7 @@ TEST_F(StatisticsPageTest, ThePicturesViewHandsTheRunsSeriesToThePictures) {
   // Jacks or Better's hands by their pay-table names, best first, each counted once in the run.
   const std::vector<app::stats_picture::HandBar> bars =
       app::stats_picture::read_hand_bars(el(sel::kStatsHandsChart).text);
+  EXPECT_EQ(app::stats_picture::read_hand_bars_period(el(sel::kStatsHandsChart).text), "THIS RUN");
   const std::vector<std::pair<std::string, std::int64_t>> expected = {
       {"ROYAL FLUSH", 1}, {"STRAIGHT FLUSH", 0},  {"FOUR OF A KIND", 0}, {"FULL HOUSE", 0},      {"FLUSH", 0},
       {"STRAIGHT", 0},    {"THREE OF A KIND", 1}, {"TWO PAIRS", 1},      {"JACKS OR BETTER", 0}, {"NO WIN", 0}};

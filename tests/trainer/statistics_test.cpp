@@ -74,9 +74,11 @@ TEST(Statistics, AllTimeAndThisRunFromAShortHistory) {
   EXPECT_EQ(all.coins_bet, 13);
   EXPECT_EQ(all.coins_won, 4004);
   EXPECT_EQ(all.double_up_net, 6 - 2);
-  EXPECT_DOUBLE_EQ(all.actual_return(), 4004.0 / 13);
+  EXPECT_EQ(all.net_won(), 4004 + 4);  // the double-ups' gains and losses counted in
+  EXPECT_DOUBLE_EQ(all.actual_return(), 4008.0 / 13);
   EXPECT_DOUBLE_EQ(all.chosen_return(), (4605.0 / 47 + 0.830095591 + 1.0 + 3.0) / 13);
-  EXPECT_DOUBLE_EQ(all.perfect_return(), (5 * 0.99 + 1 * 0.98 + 5 * 0.94 + 2 * 0.93) / 13);
+  // Like with like: the best holds on the same deals, not the machines' long-run returns.
+  EXPECT_DOUBLE_EQ(all.best_return(), (4605.0 / 47 + 2.595744681 + 1.5 + 3.0) / 13);
   EXPECT_EQ(all.mistakes, 2);
   EXPECT_DOUBLE_EQ(all.mistake_cost, (2.595744681 - 0.830095591) + 0.5);
   ASSERT_TRUE(all.largest_mistake && all.best_hand);
@@ -98,7 +100,8 @@ TEST(Statistics, AllTimeAndThisRunFromAShortHistory) {
   const auto& jokers = stats.all_time.per_machine[static_cast<std::size_t>(GameVariant::JokersWild)];
   EXPECT_EQ(jacks.coins_bet, 6);
   EXPECT_EQ(jacks.coins_won, 4002);
-  EXPECT_DOUBLE_EQ(jacks.perfect_return(), (5 * 0.99 + 0.98) / 6);
+  EXPECT_DOUBLE_EQ(jacks.best_return(), (4605.0 / 47 + 2.595744681) / 6);
+  EXPECT_EQ(jacks.net_won(), 4000 + 8);
   EXPECT_EQ(jokers.hands, 0);
   EXPECT_EQ(jokers.actual_return(), 0);
   EXPECT_FALSE(jokers.best_hand);
@@ -108,25 +111,32 @@ TEST(Statistics, AllTimeAndThisRunFromAShortHistory) {
 
 TEST(Statistics, FinalHandsAgainstPerfectPlayAtTheBetsPlayed) {
   FixedPerfectPlay perfect;
-  const Statistics stats = compute_statistics(kHistory, 0, perfect);
+  const Statistics stats = compute_statistics(kHistory, 3000, perfect);
   struct Case {
+    bool all_time;
     GameVariant machine;
     std::size_t index;
     std::int64_t count;
-    double share;  // the mean of the chances at each hand's bet
+    double expected;  // the sum of the chances at each hand's bet
   };
   const Case kCases[] = {
-      {GameVariant::JacksOrBetter, 0, 0, (0.6 + 0.5) / 2}, {GameVariant::JacksOrBetter, 1, 1, 0.1 / 2},
-      {GameVariant::JacksOrBetter, 8, 1, 0.2 / 2},         {GameVariant::DeucesWild, 0, 1, 0.7 / 2},
-      {GameVariant::DeucesWild, 10, 1, 0.25 / 2},          {GameVariant::JokersWild, 0, 0, 0},
+      {true, GameVariant::JacksOrBetter, 0, 0, 0.6 + 0.5}, {true, GameVariant::JacksOrBetter, 1, 1, 0.1},
+      {true, GameVariant::JacksOrBetter, 8, 1, 0.2},       {true, GameVariant::DeucesWild, 0, 1, 0.7},
+      {true, GameVariant::DeucesWild, 10, 1, 0.25},        {true, GameVariant::JokersWild, 0, 0, 0},
+      {false, GameVariant::JacksOrBetter, 1, 0, 0},        {false, GameVariant::DeucesWild, 0, 1, 0.7},
+      {false, GameVariant::DeucesWild, 10, 1, 0.25},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.machine)) + " index " + std::to_string(c.index));
-    const FinalHandFrequency& final_hands = stats.final_hands[static_cast<std::size_t>(c.machine)];
-    EXPECT_EQ(final_hands.counts.at(c.index), c.count);
-    EXPECT_NEAR(final_hands.perfect_play_share.at(c.index), c.share, 1e-12);
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.machine)) + " index " + std::to_string(c.index) +
+                 (c.all_time ? " all time" : " this run"));
+    const Tally& tally =
+        (c.all_time ? stats.all_time : stats.this_run).per_machine[static_cast<std::size_t>(c.machine)];
+    EXPECT_EQ(tally.final_hand_counts.at(c.index), c.count);
+    EXPECT_NEAR(tally.expected_final_hands.at(c.index), c.expected, 1e-12);
   }
-  EXPECT_EQ(stats.final_hands[static_cast<std::size_t>(GameVariant::JokersWild)].counts.size(), 12U);
+  EXPECT_EQ(stats.all_time.per_machine[static_cast<std::size_t>(GameVariant::JokersWild)].final_hand_counts.size(),
+            12U);
+  EXPECT_TRUE(stats.all_time.overall.final_hand_counts.empty());  // the machines name their hands apart
 }
 
 TEST(Statistics, TheBalanceCoversTheLastThousandHandsFromZero) {
